@@ -1,0 +1,34 @@
+// A drawing surface: the backing image of a client window or a memory
+// bitmap.  The window manager owns the surfaces of windows, the graphics
+// layer those of memory bitmaps; presentation spaces draw into whichever
+// surface their device context names.  Internal to the platform.
+#ifndef PM_INTERNAL_SURFACE_H
+#define PM_INTERNAL_SURFACE_H
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+struct PmSurface {
+  // One image pixel per device pixel, rows top-down (the layer flips y).
+  // Format_RGB32.  Reallocated by the owner on resize; users always go
+  // through this member, never keep a copy.
+  QImage image;
+  // Called after drawing touched rect (image coordinates) so that what was
+  // drawn reaches the screen; may be null (memory bitmaps).
+  void (*damaged)(PmSurface *surface, const QRect &rect) = nullptr;
+  // While a paint is in progress, drawing is clipped to this region (image
+  // coordinates); empty region and paintActive false mean "no paint clip".
+  bool paintActive = false;
+  QRegion paintRegion;
+  void *owner = nullptr; // the window manager's record, or null
+};
+
+// Graphics-layer entry used by the window manager: a device context that
+// draws into the surface (WinOpenWindowDC).  The surface must outlive it.
+unsigned int PmGpiOpenSurfaceDC(PmSurface *surface);
+// Forgets every device context and presentation space bound to the surface
+// (its window is being destroyed).
+void PmGpiSurfaceGone(PmSurface *surface);
+
+#endif
