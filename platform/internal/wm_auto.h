@@ -1,0 +1,29 @@
+// What the automation (the scenario runner and tests) needs of the window
+// manager beyond the public interface.  Implemented by the window manager;
+// internal to the platform and the tests.
+#ifndef PM_INTERNAL_WM_AUTO_H
+#define PM_INTERNAL_WM_AUTO_H
+
+#include "platform/pmwin.h"
+
+class QWidget;
+struct PmSurface;
+
+// Called whenever the message queue is empty and the caller (WinGetMsg,
+// WinWaitMsg, a modal loop) is about to wait.  The hook may inject input,
+// post messages or end the process.  Not re-entered.
+void PmSetIdleHook(void (*hook)(void));
+
+// The Qt widget that realises a window (frame, client, control, menu bar),
+// or null.  Input sent to it as Qt events takes the user's path.
+QWidget *PmWindowWidget(HWND hwnd);
+// The backing image of a client window, or null.
+PmSurface *PmWindowSurface(HWND hwnd);
+// The window a Qt widget realises, or NULLHANDLE.
+HWND PmWidgetWindow(const QWidget *widget);
+
+// Runs the Qt event loop until nothing is pending (no Qt events, no posted
+// messages, no invalid windows) without dispatching platform messages.
+void PmProcessQtEvents(void);
+
+#endif
