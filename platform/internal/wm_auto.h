@@ -22,6 +22,11 @@ PmSurface *PmWindowSurface(HWND hwnd);
 // The window a Qt widget realises, or NULLHANDLE.
 HWND PmWidgetWindow(const QWidget *widget);
 
+// Implemented by the automation (platform/auto): called by WinInitialize
+// once the layer is up; starts the scenario runner when QAR_SCENARIO names a
+// scenario file, else does nothing.
+void PmAutoStart(HAB hab);
+
 // Runs the Qt event loop until nothing is pending (no Qt events, no posted
 // messages, no invalid windows) without dispatching platform messages.
 void PmProcessQtEvents(void);
