@@ -185,6 +185,20 @@ typedef struct VERSION_RECORD {
   int16_t oldest_major, oldest_minor, oldest_release;
 } VERSION_RECORD;
 
+/* Screen and default document placement, filled at start-up (twelve 16-bit
+ * values, in screen pixels unless said). */
+typedef struct SYS_METRICS {
+  int16_t screen_width;
+  int16_t screen_height;
+  int16_t dpi_h; /* dots per inch */
+  int16_t dpi_v;
+  int16_t doc_width;  /* doc_rect.right - doc_rect.left */
+  int16_t doc_height; /* doc_rect.bottom - doc_rect.top */
+  RECT doc_rect;      /* default document window in the task window's client */
+  int16_t cascade_v;  /* step between cascaded document windows */
+  int16_t cascade_h;
+} SYS_METRICS;
+
 /* The dialog event area a dialog handler receives (see new_dialog). */
 typedef struct DLG_EVENT {
   int16_t dlg_type; /* 6 modal, 7 modeless */
@@ -221,7 +235,7 @@ typedef struct CALLBACK_TABLE {
 
 /* ---- Lists, directories, files ----------------------------------------- */
 typedef struct SLIST_HDR *SLIST;     /* list of strings with a 32-bit value each */
-typedef struct SLIST_ELT *SLIST_ELT; /* an element of an SLIST */
+typedef struct SLIST_ELT_RCD *SLIST_ELT; /* an element of an SLIST */
 
 typedef struct DIRECTORY {
   char path[68]; /* "C:\\DIR\\SUB"; a root ends with "\\"; "" = current */

@@ -1,5 +1,43 @@
-/* Part of toolkit/api.h: util. */
+/* Part of toolkit/api.h: util -- string lists. */
 #ifndef QAR_API_UTIL_H
 #define QAR_API_UTIL_H
+
+#include "toolkit/api/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A list of strings, each with a 32-bit value.  Elements stay valid until
+ * they are removed or the list is disposed of.  Failures return 0 or NULL
+ * and leave a code in _QARERRNO. */
+SLIST slist_new(void);
+/* 1 when p is a list (not NULL and starting with the list marker). */
+int16_t slist_valid(const void *p);
+SLIST_ELT slist_first(SLIST list);
+SLIST_ELT slist_next(SLIST list, SLIST_ELT elt);
+/* The element's string, and its value into *value when value is not NULL. */
+char *slist_get(SLIST list, SLIST_ELT elt, int32_t *value);
+/* String and value of the element at index (0 first); NULL past the end. */
+char *slist_elt(SLIST list, int16_t index, int32_t *value);
+/* Where the element's value lives, so the caller can change it. */
+int32_t *slist_data(SLIST_ELT elt);
+int16_t slist_count(SLIST list);
+/* Inserts after `after` (NULL: at the end) a copy of the string x with the
+ * value, or, when x is itself a list, all of its elements (x is left empty). */
+int16_t slist_add(SLIST list, SLIST_ELT after, const void *x, int32_t value);
+/* Inserts s before the first element not less than it (case-sensitive:
+ * bytes compared unsigned; otherwise A..Z as a..z); with unique set an equal
+ * string is refused (still 1). */
+int16_t slist_add_sorted(SLIST list, const char *s, int32_t value, int16_t unique,
+                         int16_t case_sensitive);
+int16_t slist_rem(SLIST list, SLIST_ELT elt);
+void slist_dispose(SLIST list);
+/* Writes the list into the debug log. */
+void slist_dbg(SLIST list);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

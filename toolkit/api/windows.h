@@ -1,5 +1,103 @@
-/* Part of toolkit/api.h: windows. */
+/* Part of toolkit/api.h: windows -- types, creation, closing, placement,
+ * queries, titles, scroll bars, invalidation, clipping, app data. */
 #ifndef QAR_API_WINDOWS_H
 #define QAR_API_WINDOWS_H
+
+#include "toolkit/api/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Window types (0..7) and control types (8..15). */
+enum {
+  WT_DOCUMENT = 0,     /* framed window with title bar */
+  WT_BORDERED = 1,     /* thin border, no title bar */
+  WT_DIALOG_FRAME = 2, /* dialog border */
+  WT_PRINT = 3,        /* no window: drawing onto printer pages */
+  WT_TASK = 4,         /* the task window */
+  WT_BORDERLESS = 5,
+  WT_MODAL = 6,        /* modal dialog */
+  WT_MODELESS = 7,     /* modeless dialog */
+  CT_PUSH_BUTTON = 8,
+  CT_RADIO_BUTTON = 9,
+  CT_CHECK_BOX = 10,
+  CT_HSCROLL = 11,
+  CT_VSCROLL = 12,
+  CT_EDIT = 13,
+  CT_TEXT = 14,        /* dialog items only */
+  CT_LIST_BOX = 15     /* dialog items only */
+};
+
+/* Scroll-bar selectors of set_scroll_pos / set_scroll_range. */
+enum { SB_SEL_HORZ = 0, SB_SEL_VERT = 1, SB_SEL_CONTROL = 2 };
+
+/* _STD_WIN: the document living in the task window's frame, or NULL.
+ * _NPW_POPUP: non-zero makes new document windows top-level windows owned
+ * by the task window instead of children of its client area. */
+extern WINDOW _STD_WIN;
+extern int16_t _NPW_POPUP;
+
+/* ---- Creation, closing, placement --------------------------------------- */
+/* new_child_window with no parent, app data 0, visible and enabled. */
+WINDOW new_window(const RECT *rect, const char *title, int16_t type, int16_t size, int16_t vscroll,
+                  int16_t hscroll, int16_t close);
+/* A new window; rect (NULL: the system's choice) is the client area in the
+ * parent's client coordinates.  The three reserved values are ignored. */
+WINDOW new_child_window(const RECT *rect, const char *title, int16_t type, int16_t size,
+                        int16_t vscroll, int16_t hscroll, int16_t close, WINDOW parent,
+                        int32_t app_data, int16_t reserved1, int16_t reserved2,
+                        int16_t reserved3, int16_t visible, int16_t enabled);
+/* A control (types 8..13) in parent's client area. */
+WINDOW new_control(const RECT *rect, const char *title, int16_t type, WINDOW parent,
+                   int16_t visible, int16_t id, int32_t app_data);
+/* Closes win and, first, every window whose parent it is. */
+void close_window(WINDOW win);
+/* Places the frame around the client rectangle (NULL: over the task
+ * window's client area). */
+void move_window(WINDOW win, const RECT *rect);
+
+/* ---- Queries and setters --------------------------------------------------- */
+RECT *get_client_rect(WINDOW win, RECT *rect); /* (0, 0, height, width) */
+int16_t get_window_type(WINDOW win);           /* WT_TASK for NULL */
+int16_t get_dlg_type(WINDOW win);              /* WT_MODAL/WT_MODELESS, else WT_TASK */
+WINDOW get_parent(WINDOW win);
+/* Every window (not controls, print windows or closed ones) with its frame
+ * title, sorted by title ignoring case; the caller disposes of the list. */
+SLIST list_windows(void);
+WINDOW get_front_window(void);
+void set_front_window(WINDOW win);
+void show_window(WINDOW win, int16_t visible);
+void enable_window(WINDOW win, int16_t enabled);
+
+/* ---- Titles ------------------------------------------------------------------ */
+void set_title(WINDOW win, const char *text);
+/* Copies at most len - 1 characters of the frame title; returns buf. */
+char *get_title(WINDOW win, char *buf, int16_t len);
+/* Title "<appl_name> - <title>", "<appl_name> - (<Untitled...>)" or the
+ * application name alone. */
+void set_doc_title(WINDOW win, const char *title);
+
+/* ---- Scroll bars ---------------------------------------------------------- */
+void set_scroll_pos(WINDOW win, int16_t sel, int16_t pos);
+void set_scroll_range(WINDOW win, int16_t sel, int16_t min, int16_t max);
+
+/* ---- Invalidation, painting, clipping -------------------------------------- */
+void invalidate_rect(WINDOW win, const RECT *rect); /* NULL: the whole window */
+void update_window(WINDOW win);                     /* E_UPDATE now, if needed */
+/* 1 when rect overlaps the area being painted (everything outside E_UPDATE). */
+int16_t needs_update(WINDOW win, const RECT *rect);
+void set_clip(WINDOW win, const RECT *rect); /* NULL: everything */
+RECT *get_clip(WINDOW win, RECT *rect);
+
+/* ---- Application data, coordinates --------------------------------------- */
+int32_t get_app_data(WINDOW win);
+void set_app_data(WINDOW win, int32_t value);
+/* Client points to screen points (top-down from the top of the screen). */
+void local_global(WINDOW win, POINT *pts, int16_t count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
