@@ -1,5 +1,47 @@
-/* Part of toolkit/api.h: print. */
+/* Part of toolkit/api.h: print -- the print record and the printer. */
 #ifndef QAR_API_PRINT_H
 #define QAR_API_PRINT_H
+
+#include "toolkit/api/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A document's print record.  With this toolkit it is one zero byte, shared
+ * by every document; drawing files store its print_rcd_size bytes. */
+typedef struct PRINT_RCD {
+  uint8_t bytes[1];
+} PRINT_RCD;
+
+/* The print record; *size becomes its size in bytes (1). */
+PRINT_RCD *get_print_rcd(int16_t *size);
+/* 1 when the record had to be adjusted for the printer; never here. */
+int16_t validate_print_rcd(PRINT_RCD *rcd);
+/* Releases a record from get_print_rcd (the shared record stays). */
+void free_print_rcd(PRINT_RCD *rcd);
+
+/* Prepares printing for the session: 1 when the system profile names a
+ * default printer with an entry of its own, 0 when no printer is set up.
+ * A printer without a port counts: its jobs go to a file. */
+int16_t print_begin(void);
+/* Ends what print_begin began. */
+void print_end(void);
+
+/* The default printer as the system profile describes it. */
+typedef struct PRINTER_INFO {
+  char name[33];       /* the printer's profile name */
+  char port[257];      /* log address; empty: the printer has no port */
+  char driver[257];    /* driver name */
+  char device[33];     /* device name of the driver, or empty */
+  char queue[257];     /* the printer's queue */
+  char queue_proc[257]; /* the queue's processor */
+} PRINTER_INFO;
+/* Fills *info from the profile; 0 when it names no usable printer. */
+int16_t get_default_printer(PRINTER_INFO *info);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,5 +1,74 @@
-/* Part of toolkit/api.h: stddlg. */
+/* Part of toolkit/api.h: stddlg -- directories, the file named on the
+ * command line, file listing, and the error alert. */
 #ifndef QAR_API_STDDLG_H
 #define QAR_API_STDDLG_H
+
+#include "toolkit/api/types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Directories -----------------------------------------------------------
+ * A DIRECTORY holds an absolute path as the system spells the current
+ * directory ("C:\\HOME\\ANN", a root "C:\\"); "" stands for the current
+ * directory.  Failures answer 0 and leave QERR_RANGE (bad drive) or
+ * QERR_DIRECTORY (cannot be entered) in _QARERRNO. */
+
+/* The current drive and directory into *dir; 0 when it cannot be read. */
+int16_t get_dir(DIRECTORY *dir);
+/* Changes to *dir (an empty one succeeds without change).  A trailing
+ * backslash is cut off the caller's record when more than one character
+ * remains after the drive. */
+int16_t chg_dir(DIRECTORY *dir);
+/* Remembers the current directory; a second call replaces the first. */
+void save_dir(void);
+/* Changes back to the remembered directory and forgets it; alerts when the
+ * change fails.  Without save_dir: internal error 36003. */
+void restore_dir(void);
+/* Records the current directory as the start-up directory. */
+void startup_dir(void);
+/* The start-up directory recorded by startup_dir, or NULL before it. */
+const DIRECTORY *get_startup_dir(void);
+/* The absolute directory a path names (the current directory is kept). */
+int16_t str_to_dir(const char *path, DIRECTORY *dir);
+/* The absolute text of *dir into buf when shorter than size. */
+int16_t dir_to_str(const DIRECTORY *dir, char *buf, int16_t size);
+
+/* ---- Listing the current directory ------------------------------------------
+ * list_files answers a new SLIST of the names in the current directory,
+ * steered by the three settings below; the caller disposes of it.  type is
+ * an extension of at most 4 characters ("" any), or LIST_DIRS_ONLY;
+ * pattern (may be NULL) is a further wildcard the names must match; dirs
+ * non-zero lists directories too.  Each element's value holds the first
+ * four characters of the name's extension. */
+extern const char LIST_DIRS_ONLY[5];
+SLIST list_files(const char *type, const char *pattern, int16_t dirs);
+extern const char *_NPD_LIST_FILES_PAT;  /* files must match it ("*.*" by default) */
+extern int16_t _NPD_LIST_FILES_BRACKETS; /* directories as "[NAME]" after the files */
+extern int16_t _NPD_LIST_FILES_DRIVES;   /* drives as "[-C-]" at the end */
+
+/* ---- The file named on the command line ------------------------------------
+ * The toolkit's start-up hands the command line to cmdline_file; its first
+ * word becomes at most one FILE_SPEC.  count_files answers that count and
+ * sets *print to 0; next_file answers the specification once, then NULL. */
+int16_t count_files(int16_t *print, int16_t *count);
+FILE_SPEC *next_file(void);
+void finished_file(void);
+/* File types are not recorded by this system. */
+void set_file_type(FILE_SPEC *spec, const char *type);
+
+/* A starting directory for new documents: empty, the current directory. */
+extern DIRECTORY _DEFAULT_DIR;
+
+#ifdef __cplusplus
+}
+#endif
+
+/* ---- Alerts --------------------------------------------------------------------
+ * error shows the formatted message with an OK button, captioned with the
+ * application's name, and answers 1.  It has C++ linkage so that the
+ * library never stands in for the C library's own function of that name. */
+int16_t error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 #endif
