@@ -8,7 +8,12 @@
 extern "C" {
 #endif
 
-/* A list of strings, each with a 32-bit value.  Elements stay valid until
+/* The value an element carries.  Wide enough for a pointer on this host,
+ * because list_windows stores each WINDOW in it; other users keep 32-bit
+ * values in it. */
+typedef intptr_t SLIST_VALUE;
+
+/* A list of strings, each with a value.  Elements stay valid until
  * they are removed or the list is disposed of.  Failures return 0 or NULL
  * and leave a code in _QARERRNO. */
 SLIST slist_new(void);
@@ -17,19 +22,19 @@ int16_t slist_valid(const void *p);
 SLIST_ELT slist_first(SLIST list);
 SLIST_ELT slist_next(SLIST list, SLIST_ELT elt);
 /* The element's string, and its value into *value when value is not NULL. */
-char *slist_get(SLIST list, SLIST_ELT elt, int32_t *value);
+char *slist_get(SLIST list, SLIST_ELT elt, SLIST_VALUE *value);
 /* String and value of the element at index (0 first); NULL past the end. */
-char *slist_elt(SLIST list, int16_t index, int32_t *value);
+char *slist_elt(SLIST list, int16_t index, SLIST_VALUE *value);
 /* Where the element's value lives, so the caller can change it. */
-int32_t *slist_data(SLIST_ELT elt);
+SLIST_VALUE *slist_data(SLIST_ELT elt);
 int16_t slist_count(SLIST list);
 /* Inserts after `after` (NULL: at the end) a copy of the string x with the
  * value, or, when x is itself a list, all of its elements (x is left empty). */
-int16_t slist_add(SLIST list, SLIST_ELT after, const void *x, int32_t value);
+int16_t slist_add(SLIST list, SLIST_ELT after, const void *x, SLIST_VALUE value);
 /* Inserts s before the first element not less than it (case-sensitive:
  * bytes compared unsigned; otherwise A..Z as a..z); with unique set an equal
  * string is refused (still 1). */
-int16_t slist_add_sorted(SLIST list, const char *s, int32_t value, int16_t unique,
+int16_t slist_add_sorted(SLIST list, const char *s, SLIST_VALUE value, int16_t unique,
                          int16_t case_sensitive);
 int16_t slist_rem(SLIST list, SLIST_ELT elt);
 void slist_dispose(SLIST list);
