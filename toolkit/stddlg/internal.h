@@ -1,0 +1,35 @@
+// The standard dialogs' internal interface: changing to a path as the
+// dialogs and chg_dir do, and the parser of the command-line file.
+#ifndef QAR_STDDLG_INTERNAL_H
+#define QAR_STDDLG_INTERNAL_H
+
+#include "toolkit/api.h"
+
+// Changes to path: a leading drive letter and colon select that drive
+// (QERR_RANGE when there is none), a trailing separator is cut off the
+// caller's string when more than one character remains, and the rest must
+// be a directory that can be entered (QERR_DIRECTORY otherwise).  An empty
+// rest succeeds.  1 changed, 0 failed.
+int16_t qar_change_to_path(char *path);
+
+// Results of qar_parse_cmdline_file.
+enum {
+  CMDFILE_NONE = 0,     // no file named
+  CMDFILE_OK = 1,       // *spec holds the file
+  CMDFILE_TOO_LONG = 2, // the name does not fit a file name
+  CMDFILE_BAD_DIR = 3   // its directory cannot be entered or spelled
+};
+// Takes the first word of a command line apart into *spec: its directory
+// part (up to the last slash or backslash) resolved to an absolute
+// directory, its file part in upper case, the part after the file part's
+// first "." (at most three characters) as the type.  Changes nothing else.
+int16_t qar_parse_cmdline_file(const char *cmdline, FILE_SPEC *spec);
+
+// The start-up hands the command line over here (once); its first word
+// becomes the file count_files and next_file report.
+extern "C" void cmdline_file(const char *cmdline);
+
+// Longest file name the command-line name part may have.
+enum { CMDFILE_MAX_NAME = 62 };
+
+#endif
