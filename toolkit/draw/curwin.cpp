@@ -1,0 +1,35 @@
+// The current window drawing goes to, and the font setter.
+#include "toolkit/draw/internal.h"
+#include "toolkit/windows/internal.h"
+
+static WINDOW cur_window;
+
+WINDOW get_cur_window_raw(void) { return cur_window; }
+
+void set_cur_window(WINDOW win) {
+  if (win && win_in_list(win) && win_is_control(win)) return;
+  cur_window = nullptr;
+  if (win && !win_is_valid(win)) {
+    win_ps(win); // raises the lookup's internal error for unknown windows
+    return;
+  }
+  if (win) win_ps(win);
+  cur_window = win;
+}
+
+WINDOW get_cur_window(void) {
+  if (cur_window && !win_is_valid(cur_window)) qar_interr(35044);
+  return cur_window;
+}
+
+DRAW_CTOOLS *cur_tools(void) {
+  if (!cur_window || !win_is_valid(cur_window)) qar_interr(41007);
+  return &cur_window->tools;
+}
+
+void set_font(const FONT *font, int16_t clear) {
+  DRAW_CTOOLS *t = cur_tools();
+  if (!font) return;
+  t->font = *font;
+  if (clear) t->font.flags &= (uint16_t)~FONT_PREDEFINED;
+}

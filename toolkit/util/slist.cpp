@@ -1,0 +1,197 @@
+// String lists: a marked header and a chain of elements, each one block
+// holding the link, the value and the string inline.
+#include <string.h>
+
+#include "toolkit/core/internal.h"
+
+// The header starts with a byte no string starts with, so a list can be
+// told from a string.
+enum : uint8_t { SLIST_MARKER = 0xFF };
+
+struct SLIST_HDR {
+  uint8_t marker;
+  SLIST_ELT first;
+};
+
+struct SLIST_ELT_RCD {
+  SLIST_ELT next;
+  SLIST_VALUE value;
+  // the NUL-terminated string follows the record
+};
+
+static char *elt_text(SLIST_ELT e) { return (char *)(e + 1); }
+
+// A new element holding a copy of s; NULL (_QARERRNO 1) when out of memory.
+static SLIST_ELT elt_new(const char *s, SLIST_VALUE value) {
+  size_t len = strlen(s);
+  SLIST_ELT e = (SLIST_ELT)qmem_alloc(sizeof(SLIST_ELT_RCD) + len + 1);
+  if (!e) {
+    _QARERRNO = QERR_MEMORY;
+    return nullptr;
+  }
+  e->next = nullptr;
+  e->value = value;
+  memcpy(elt_text(e), s, len + 1);
+  return e;
+}
+
+SLIST slist_new(void) {
+  SLIST list = (SLIST)qmem_alloc(sizeof(SLIST_HDR));
+  if (!list) {
+    _QARERRNO = QERR_MEMORY;
+    return nullptr;
+  }
+  list->marker = SLIST_MARKER;
+  list->first = nullptr;
+  return list;
+}
+
+int16_t slist_valid(const void *p) {
+  return p && *(const uint8_t *)p == SLIST_MARKER ? 1 : 0;
+}
+
+SLIST_ELT slist_first(SLIST list) { return list ? list->first : nullptr; }
+
+SLIST_ELT slist_next(SLIST list, SLIST_ELT elt) { return elt ? elt->next : nullptr; }
+
+char *slist_get(SLIST list, SLIST_ELT elt, SLIST_VALUE *value) {
+  if (!elt) return nullptr;
+  if (value) *value = elt->value;
+  return elt_text(elt);
+}
+
+char *slist_elt(SLIST list, int16_t index, SLIST_VALUE *value) {
+  if (index < 0) return nullptr;
+  SLIST_ELT e = slist_first(list);
+  for (int16_t i = 0; e && i < index; i++) e = e->next;
+  return slist_get(list, e, value);
+}
+
+SLIST_VALUE *slist_data(SLIST_ELT elt) { return elt ? &elt->value : nullptr; }
+
+int16_t slist_count(SLIST list) {
+  int32_t n = 0;
+  for (SLIST_ELT e = slist_first(list); e; e = e->next) n++;
+  return n > INT16_MAX ? INT16_MAX : (int16_t)n;
+}
+
+int16_t slist_add(SLIST list, SLIST_ELT after, const void *x, SLIST_VALUE value) {
+  if (!list || !x || x == list) {
+    _QARERRNO = QERR_ARGUMENT;
+    return 0;
+  }
+  // The element the chain goes after: `after`, which must belong to this
+  // list, or the last one; NULL for an empty list.
+  SLIST_ELT at = list->first;
+  if (after) {
+    while (at && at != after) at = at->next;
+    if (!at) {
+      _QARERRNO = QERR_ARGUMENT;
+      return 0;
+    }
+  } else if (at) {
+    while (at->next) at = at->next;
+  }
+  SLIST_ELT head, tail;
+  if (slist_valid(x)) {
+    // Take over the other list's whole chain; its header stays, empty.
+    SLIST other = (SLIST)x;
+    head = other->first;
+    if (!head) return 1;
+    other->first = nullptr;
+    for (tail = head; tail->next;) tail = tail->next;
+  } else {
+    head = tail = elt_new((const char *)x, value);
+    if (!head) return 0;
+  }
+  if (!at) {
+    list->first = head;
+  } else {
+    tail->next = at->next;
+    at->next = head;
+  }
+  return 1;
+}
+
+// Byte comparison of two strings, as unsigned characters, optionally with
+// A..Z folded to a..z.
+static int compare(const char *a, const char *b, bool case_sensitive) {
+  const unsigned char *p = (const unsigned char *)a, *q = (const unsigned char *)b;
+  for (;; p++, q++) {
+    unsigned c = *p, d = *q;
+    if (!case_sensitive) {
+      if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+      if (d >= 'A' && d <= 'Z') d += 'a' - 'A';
+    }
+    if (c != d) return c < d ? -1 : 1;
+    if (!c) return 0;
+  }
+}
+
+int16_t slist_add_sorted(SLIST list, const char *s, SLIST_VALUE value, int16_t unique,
+                         int16_t case_sensitive) {
+  if (!list || !s || slist_valid(s)) {
+    _QARERRNO = QERR_ARGUMENT;
+    return 0;
+  }
+  SLIST_ELT prev = nullptr, e = list->first;
+  for (; e; prev = e, e = e->next) {
+    int c = compare(elt_text(e), s, case_sensitive != 0);
+    if (c == 0 && unique) return 1;
+    if (c >= 0) break;
+  }
+  SLIST_ELT n = elt_new(s, value);
+  if (!n) return 0;
+  n->next = e;
+  if (prev)
+    prev->next = n;
+  else
+    list->first = n;
+  return 1;
+}
+
+int16_t slist_rem(SLIST list, SLIST_ELT elt) {
+  if (list && elt) {
+    for (SLIST_ELT *link = &list->first; *link; link = &(*link)->next) {
+      if (*link == elt) {
+        *link = elt->next;
+        qmem_free(elt);
+        return 1;
+      }
+    }
+  }
+  _QARERRNO = QERR_ARGUMENT;
+  return 0;
+}
+
+void slist_dispose(SLIST list) {
+  if (!list) return;
+  for (SLIST_ELT e = list->first; e;) {
+    SLIST_ELT next = e->next;
+    qmem_free(e);
+    e = next;
+  }
+  qmem_free(list);
+}
+
+void slist_dbg(SLIST list) {
+  if (!list) {
+    dbg("NULL argument.");
+    return;
+  }
+  if (!list->first) {
+    dbg("Empty list.");
+    return;
+  }
+  int n = 1;
+  for (SLIST_ELT e = list->first; e; e = e->next, n++) {
+    SLIST_VALUE v = 0;
+    const char *s = slist_get(list, e, &v);
+    if (!s) {
+      dbg("slist_get failed on element %d", n);
+      return;
+    }
+    // The log line is at most 200 bytes: long strings are cut.
+    dbg("%4d: Refcon =%10ld   String = \"%.150s\"", n, (long)v, s);
+  }
+}

@@ -1,0 +1,45 @@
+// Window titles: the decorated document title and the frame title calls.
+#include <stdio.h>
+#include <string.h>
+
+#include "toolkit/windows/internal.h"
+
+static char title_buf[256]; // valid until the next decoration
+
+const char *decorate_title(const char *title) {
+  const char *app = qar_appl() && qar_appl()->appl_name ? qar_appl()->appl_name : "";
+  if (!title) title = "";
+  if (strcmp(title, app) == 0)
+    snprintf(title_buf, sizeof title_buf, "%s", app);
+  else if (strncmp(title, "Untitled", 8) == 0)
+    snprintf(title_buf, sizeof title_buf, "%s - (%s)", app, title);
+  else
+    snprintf(title_buf, sizeof title_buf, "%s - %s", app, title);
+  return title_buf;
+}
+
+void set_title(WINDOW win, const char *text) {
+  if (!win) qar_interr(41088);
+  if (!text) qar_interr(41048);
+  win_require_valid(win, 41078);
+  if (!win->frame) qar_interr(41001);
+  WinSetWindowText(win->frame, text);
+}
+
+char *get_title(WINDOW win, char *buf, int16_t len) {
+  if (!win) qar_interr(41049);
+  if (!buf) qar_interr(41050);
+  if (len <= 0) qar_interr(41051);
+  win_require_valid(win, 41049);
+  buf[0] = 0;
+  if (win->frame && WinQueryWindowText(win->frame, len, buf) <= 0) buf[0] = 0;
+  buf[len - 1] = 0;
+  return buf;
+}
+
+void set_doc_title(WINDOW win, const char *title) {
+  if (!win) qar_interr(41088);
+  win_require_valid(win, 41078);
+  if (!win->frame) qar_interr(41001);
+  WinSetWindowText(win->frame, decorate_title(title));
+}
