@@ -35,6 +35,12 @@ BOOL PmResRegister(HMODULE mod, const PMRESOURCE *table, ULONG count);
 /* Finds a resource; FALSE (error information set) when there is none. */
 BOOL DosGetResource(HMODULE mod, USHORT type, USHORT id, const BYTE **ppdata, ULONG *psize);
 
+/* Every failure below records error information for the calling thread
+ * (WinGetErrorInfo, WinGetLastError of pmwin.h): PMERR_RESOURCE_NOT_FOUND,
+ * PMERR_INVALID_PARAMETER, PMERR_NO_MEMORY, or one of these. */
+#define PMERR_RESOURCE_MALFORMED 0x1301  /* compiled bytes break their layout */
+#define PMERR_RESOURCE_TABLE_FULL 0x1302 /* too many modules registered */
+
 /* Loads string id into buf (at most cchMax - 1 characters and a NUL);
  * returns the length, 0 when the string does not exist. */
 SHORT WinLoadString(HAB hab, HMODULE mod, USHORT id, SHORT cchMax, char *buf);
@@ -49,7 +55,8 @@ typedef struct PMMENUTPLITEM {
   USHORT style;
   USHORT attr;
   USHORT id;       /* 0xFFFF for separators */
-  const char *text; /* code page 850; "~" marks the mnemonic, "\t" the shortcut column */
+  const char *text; /* code page 850; "~" marks the mnemonic, "\t" the shortcut column;
+                     * "" for separators, never NULL */
   PMMENUTPL *submenu; /* NULL unless style has MIS_SUBMENU */
 } PMMENUTPLITEM;
 struct PMMENUTPL {
