@@ -22,8 +22,8 @@ USHORT Resolve(const char *name, PmResolved &r) {
 
 // A missing file, or a directory on the way that is missing.
 USHORT NotFound(const PmResolved &r) {
-  std::string parent = r.host.substr(0, r.host.rfind('/'));
-  if (parent.empty()) parent = "/";
+  size_t cut = r.host.rfind('/');
+  std::string parent = cut == 0 || cut == std::string::npos ? std::string(1, '/') : r.host.substr(0, cut);
   struct stat st;
   return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? DOSERR_FILE_NOT_FOUND
                                                                  : DOSERR_PATH_NOT_FOUND;

@@ -110,8 +110,7 @@ extern "C" USHORT DosFindFirst(const char *spec, HDIR *phdir, USHORT attr, FILEF
   size_t cut = len;
   while (cut > prefix && !IsSeparator(spec[cut - 1])) --cut;
   if (cut == len) return DOSERR_INVALID_NAME;
-  std::string dirName(spec, cut);
-  if (dirName.empty()) dirName = ".";
+  std::string dirName = cut == 0 ? std::string(1, '.') : std::string(spec, cut);
   std::string patternHost;
   if (USHORT rc = PmDosNameToHost(spec + cut, len - cut, patternHost)) return rc;
 
