@@ -117,23 +117,32 @@ bool PmIsUnder(const std::string &path, const std::string &root) {
 // process's real current directory; when something else changed it, the
 // host's own spelling takes over.  The current drive is kept while the
 // directory lies below its root, else it becomes C:.
+//
+// When the current directory has been removed, names that do not depend on
+// it still resolve; only reading the current directory fails.
 USHORT PmDosSync(PmDriveTable *&table) {
   PmDriveTable &t = g_table;
   table = &t;
   struct stat dot;
-  if (stat(".", &dot) != 0) return PmDosErrno(errno);
+  bool haveDot = stat(".", &dot) == 0;
   if (!t.loaded) {
     LoadDrives(t);
     t.current = kDriveC;
     const char *pwd = std::getenv("PWD");
     std::string start;
-    if (pwd && pwd[0] == '/' && NormaliseRoot(pwd, start) && SameDirectory(start, dot))
+    if (haveDot && pwd && pwd[0] == '/' && NormaliseRoot(pwd, start) && SameDirectory(start, dot))
       t.currentDir = start;
     else if (!PhysicalCwd(t.currentDir))
-      return PmDosErrno(errno);
+      t.currentDir = "/";
     t.loaded = true;
-  } else if (!SameDirectory(t.currentDir, dot)) {
-    if (!PhysicalCwd(t.currentDir)) return PmDosErrno(errno);
+  }
+  t.currentLost = false;
+  if (!haveDot || !SameDirectory(t.currentDir, dot)) {
+    std::string real;
+    if (PhysicalCwd(real) && real[0] == '/')
+      t.currentDir = real;
+    else
+      t.currentLost = true;
   }
   if (!PmIsUnder(t.currentDir, t.root[t.current])) t.current = kDriveC;
   return DOSERR_NONE;
@@ -223,6 +232,7 @@ extern "C" USHORT DosQCurDir(USHORT drive, char *buf, USHORT *plen) {
   if (drive > PM_DRIVE_Z) return DOSERR_INVALID_DRIVE;
   int d = drive == 0 ? t->current : drive - 1;
   if (t->root[d].empty()) return DOSERR_INVALID_DRIVE;
+  if (d == t->current && t->currentLost) return DOSERR_PATH_NOT_FOUND;
   std::string dos;
   PmHostTailToDos(*t, d, DriveDir(*t, d), dos);
   if (dos.size() + 1 > 0xFFFF) return DOSERR_NAME_TOO_LONG;
@@ -235,6 +245,7 @@ extern "C" USHORT DosQCurPath(char *buf, size_t size) {
   std::lock_guard<std::mutex> guard(PmDosLock());
   PmDriveTable *t;
   if (USHORT rc = PmDosSync(t)) return rc;
+  if (t->currentLost) return DOSERR_PATH_NOT_FOUND;
   std::string dos;
   PmHostTailToDos(*t, t->current, t->currentDir, dos);
   std::string full = std::string(1, char('A' + t->current)) + ":\\" + dos;

@@ -18,6 +18,7 @@ struct PmDriveTable {
   std::string cwd[kDriveCount];  // remembered directory of the other drives; empty: root
   int current;                   // the current drive
   std::string currentDir;        // its current directory, as the host path we changed to
+  bool currentLost;              // that directory no longer exists
 };
 
 // Everything below works on the one table under this lock.

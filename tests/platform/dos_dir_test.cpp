@@ -150,6 +150,19 @@ TEST_F(DosDir, HostChangesOfDirectoryAreFollowed) {
   EXPECT_EQ(drive, PM_DRIVE_C);
 }
 
+TEST_F(DosDir, RemovedCurrentDirectoryCannotBeReadButOtherNamesWork) {
+  ASSERT_EQ(DosChDir("SUB\\DEEP"), DOSERR_NONE);
+  ASSERT_EQ(rmdir(At("Sub/Deep").c_str()), 0);
+  char buf[CCHMAXPATH];
+  EXPECT_EQ(DosQCurPath(buf, sizeof buf), DOSERR_PATH_NOT_FOUND);
+  USHORT len = sizeof buf;
+  EXPECT_EQ(DosQCurDir(0, buf, &len), DOSERR_PATH_NOT_FOUND);
+  EXPECT_EQ(PmResolvePath((DosRoot() + "\\PLAIN.TXT").c_str(), buf, sizeof buf), DOSERR_NONE);
+  EXPECT_EQ(std::string(buf), At("plain.txt"));
+  ASSERT_EQ(DosChDir(DosRoot().c_str()), DOSERR_NONE);
+  EXPECT_EQ(CurPath(), "C:\\" + rootTail_);
+}
+
 TEST_F(DosDir, StartsInTheShellsSpellingOfTheDirectory) {
   ASSERT_EQ(symlink(At("Sub").c_str(), At("Link").c_str()), 0);
   ASSERT_EQ(chdir(At("Link").c_str()), 0);
