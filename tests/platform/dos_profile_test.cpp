@@ -164,6 +164,13 @@ TEST_F(Profile, PrinterEntriesComeFromTheFileOrThePrintSystem) {
   }
 }
 
+TEST_F(Profile, PrintSystemCanBeLeftOut) {
+  setenv("QAR_CUPS", "0", 1);
+  PmSetDefaultPrinterQuery(nullptr); // the real query, switched off
+  EXPECT_EQ(PrinterChain(), "PDF | ;PDF;PDF; | QARPRINT;");
+  unsetenv("QAR_CUPS");
+}
+
 TEST_F(Profile, WritesKeepTheRestOfTheFile) {
   Write("; mine\n[A]\nx=1\ny=2\n\n[B]\nz=3\n");
   struct Step {
