@@ -20,7 +20,7 @@ bool FakeQuery(std::string &destination) {
   return true;
 }
 
-class Profile : public ::testing::Test {
+class DosProfile : public ::testing::Test {
 protected:
   void SetUp() override {
     char pattern[] = "/tmp/qarprf_XXXXXX";
@@ -80,7 +80,7 @@ protected:
   std::string dir_, path_;
 };
 
-TEST_F(Profile, ReadsEntriesOfTheFile) {
+TEST_F(DosProfile, ReadsEntriesOfTheFile) {
   Write("; the user's printers\r\n"
         "[PM_SPOOLER]\r\n"
         "  PRINTER = Laser ;\r\n"
@@ -121,7 +121,7 @@ TEST_F(Profile, ReadsEntriesOfTheFile) {
   EXPECT_STREQ(buf, "abc");
 }
 
-TEST_F(Profile, ListsApplicationsAndKeys) {
+TEST_F(DosProfile, ListsApplicationsAndKeys) {
   Write("[PM_SPOOLER]\nPRINTER=P;\n[Other]\na=1\nb=2\nA=3\n");
   char buf[64];
   ULONG n = PrfQueryProfileString("Other", nullptr, nullptr, buf, sizeof buf);
@@ -133,7 +133,7 @@ TEST_F(Profile, ListsApplicationsAndKeys) {
   EXPECT_EQ(std::string(buf, n), std::string("PM_SPOOLER\0\0", 12));
 }
 
-TEST_F(Profile, PrinterEntriesComeFromTheFileOrThePrintSystem) {
+TEST_F(DosProfile, PrinterEntriesComeFromTheFileOrThePrintSystem) {
   struct Case {
     const char *name;
     std::string file;        // profile text; "" no file
@@ -164,14 +164,14 @@ TEST_F(Profile, PrinterEntriesComeFromTheFileOrThePrintSystem) {
   }
 }
 
-TEST_F(Profile, PrintSystemCanBeLeftOut) {
+TEST_F(DosProfile, PrintSystemCanBeLeftOut) {
   setenv("QAR_CUPS", "0", 1);
   PmSetDefaultPrinterQuery(nullptr); // the real query, switched off
   EXPECT_EQ(PrinterChain(), "PDF | ;PDF;PDF; | QARPRINT;");
   unsetenv("QAR_CUPS");
 }
 
-TEST_F(Profile, WritesKeepTheRestOfTheFile) {
+TEST_F(DosProfile, WritesKeepTheRestOfTheFile) {
   Write("; mine\n[A]\nx=1\ny=2\n\n[B]\nz=3\n");
   struct Step {
     const char *name;
@@ -194,7 +194,7 @@ TEST_F(Profile, WritesKeepTheRestOfTheFile) {
   EXPECT_EQ(Query("C", "W"), "caf\x82");
 }
 
-TEST_F(Profile, WritesThatWouldBreakTheFormatAreRefused) {
+TEST_F(DosProfile, WritesThatWouldBreakTheFormatAreRefused) {
   Write("[A]\nx=1\n");
   struct Case {
     const char *name;
@@ -216,7 +216,7 @@ TEST_F(Profile, WritesThatWouldBreakTheFormatAreRefused) {
   }
 }
 
-TEST_F(Profile, DefaultPlaceIsTheUsersConfigurationDirectory) {
+TEST_F(DosProfile, DefaultPlaceIsTheUsersConfigurationDirectory) {
   unsetenv("QAR_PROFILE");
   setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
   EXPECT_EQ(PmProfilePath(), dir_ + "/qardraw/system.ini");
