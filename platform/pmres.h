@@ -40,6 +40,9 @@ BOOL DosGetResource(HMODULE mod, USHORT type, USHORT id, const BYTE **ppdata, UL
  * PMERR_INVALID_PARAMETER, PMERR_NO_MEMORY, or one of these. */
 #define PMERR_RESOURCE_MALFORMED 0x1301  /* compiled bytes break their layout */
 #define PMERR_RESOURCE_TABLE_FULL 0x1302 /* too many modules registered */
+/* A hook that receives every failure as well (NULL removes it). */
+typedef void (*PFNPMRESERROR)(ULONG code, const char *text);
+void PmResSetErrorHook(PFNPMRESERROR hook);
 
 /* Loads string id into buf (at most cchMax - 1 characters and a NUL);
  * returns the length, 0 when the string does not exist. */

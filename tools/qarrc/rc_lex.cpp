@@ -107,6 +107,8 @@ bool Lex(RcLexer *lx, RcToken *tok) {
   tok->text.clear();
   tok->value = 0;
   if (lx->pos >= s.size()) {
+    // The end of a file that ends its last line belongs to that line.
+    if (!s.empty() && s.back() == '\n' && tok->line > 1) tok->line--;
     tok->kind = TK_EOF;
     return true;
   }
