@@ -142,11 +142,13 @@ static WINDOW create_window(const RECT *rect, const char *title, int16_t type, i
     PFNWP old = WinSubclassWindow(frame, (PFNWP)DOCFRAMEWNDPROC);
     if (!qar_frame_proc) qar_frame_proc = old;
   }
-  if (visible && enabled) WinSetFocus(HWND_DESKTOP, client);
   if (!task) {
     move_window(w, rect);
     if (visible) WinShowWindow(frame, TRUE);
   }
+  // The focus goes to the client once its frame is shown: a hidden window
+  // cannot hold it.
+  if (visible && enabled) WinSetFocus(HWND_DESKTOP, client);
   if (!win_is_live(w)) qar_interr(41075);
   w->tag = TAG_LIVE;
   finish_building(w);
