@@ -1,6 +1,8 @@
 // Code page 850 conversion tables.
 #include "platform/internal/cp850.h"
 
+#include <QList>
+
 #include <cstring>
 
 namespace {
