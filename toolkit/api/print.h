@@ -30,12 +30,12 @@ void print_end(void);
 
 /* The default printer as the system profile describes it. */
 typedef struct PRINTER_INFO {
-  char name[33];       /* the printer's profile name */
-  char port[257];      /* log address; empty: the printer has no port */
-  char driver[257];    /* driver name */
-  char device[33];     /* device name of the driver, or empty */
-  char queue[257];     /* the printer's queue */
-  char queue_proc[257]; /* the queue's processor */
+  char name[32];        /* the printer's profile name */
+  char port[256];       /* log address; empty: the printer has no port */
+  char driver[256];     /* driver name */
+  char device[33];      /* device name of the driver (at most 32), or empty */
+  char queue[256];      /* the printer's queue */
+  char queue_proc[256]; /* the queue's processor */
 } PRINTER_INFO;
 /* Fills *info from the profile; 0 when it names no usable printer. */
 int16_t get_default_printer(PRINTER_INFO *info);

@@ -1,0 +1,119 @@
+// The file named on the command line: the name rules applied to the file
+// part, and a host path's directories resolved through the DOS view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "temp_tree.h"
+#include "toolkit/api.h"
+#include "toolkit/stddlg/internal.h"
+
+namespace {
+
+class CmdlineFile : public TempTree {};
+
+TEST_F(CmdlineFile, NameRulesApplyToTheFilePart) {
+  const std::string n59(59, 'n'), n60(60, 'n'), n62(62, 'n'), n63(63, 'n');
+  struct Case {
+    const char *name;
+    std::string line;
+    int16_t rc;
+    std::string file, type;
+  } cases[] = {
+      {"no arguments", "", CMDFILE_NONE, "", ""},
+      {"only blanks", "   ", CMDFILE_NONE, "", ""},
+      {"plain name", "house", CMDFILE_OK, "HOUSE", ""},
+      {"name with extension", "house.ard", CMDFILE_OK, "HOUSE.ARD", "ARD"},
+      {"leading blank and a second word", " drawing.ard other", CMDFILE_OK, "DRAWING.ARD", "ARD"},
+      {"extension cut to three characters", "notes.text", CMDFILE_OK, "NOTES.TEX", "TEX"},
+      {"a dot and nothing after it", "house.", CMDFILE_OK, "HOUSE", ""},
+      {"an extension without a name", ".ard", CMDFILE_NONE, "", ""},
+      {"a name of 62 characters", n62, CMDFILE_OK, std::string(62, 'N'), ""},
+      {"a name of 63 characters", n63, CMDFILE_TOO_LONG, "", ""},
+      {"59 characters and an extension fill the field", n59 + ".ard", CMDFILE_OK,
+       std::string(59, 'N') + ".ARD", "ARD"},
+      {"60 characters and an extension overflow it", n60 + ".ard", CMDFILE_TOO_LONG, "", ""},
+      {"a directory alone", "sub/", CMDFILE_NONE, "", ""},
+  };
+  Dir("sub");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FILE_SPEC spec;
+    memset(&spec, 0x5A, sizeof spec);
+    FILE_SPEC before = spec;
+    ASSERT_EQ(qar_parse_cmdline_file(c.line.c_str(), &spec), c.rc);
+    if (c.rc != CMDFILE_OK) {
+      EXPECT_EQ(memcmp(&spec, &before, sizeof spec), 0) << "a refused name leaves the spec alone";
+      continue;
+    }
+    EXPECT_EQ(std::string(spec.name), c.file);
+    EXPECT_EQ(std::string(spec.type), c.type);
+    EXPECT_EQ(std::string(spec.dir.path), "") << "a bare name lives in the current directory";
+  }
+}
+
+TEST_F(CmdlineFile, HostPathsKeepTheirDirectories) {
+  Dir("drawings");
+  Dir("drawings/v1.2");
+  Dir("work");
+  ASSERT_EQ(chdir(At("work").c_str()), 0);
+  const std::string dir = Dos("drawings/v1.2");
+  struct Case {
+    const char *name;
+    std::string line;
+    std::string file, type;
+  } cases[] = {
+      {"relative with a dotted directory", "../drawings/v1.2/house.ard", "HOUSE.ARD", "ARD"},
+      {"absolute host path", At("drawings/v1.2") + "/house.ard", "HOUSE.ARD", "ARD"},
+      {"backslashes", "..\\drawings\\v1.2\\house.ard", "HOUSE.ARD", "ARD"},
+      {"a dotted directory and a bare name", "../drawings/v1.2/house", "HOUSE", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FILE_SPEC spec{};
+    ASSERT_EQ(qar_parse_cmdline_file(c.line.c_str(), &spec), CMDFILE_OK);
+    EXPECT_EQ(std::string(spec.dir.path), dir);
+    EXPECT_EQ(std::string(spec.name), c.file);
+    EXPECT_EQ(std::string(spec.type), c.type);
+    EXPECT_EQ(Cwd(), Dos("work")) << "parsing leaves the current directory as it was";
+  }
+}
+
+TEST_F(CmdlineFile, DirectoriesThatCannotBeUsedNameNoFile) {
+  std::string deep = "d";
+  while (Dos(deep).size() < sizeof(DIRECTORY) + 4) deep += "/dddddddddd";
+  ASSERT_EQ(std::system(("mkdir -p '" + At(deep) + "'").c_str()), 0);
+  struct Case {
+    const char *name;
+    std::string line;
+  } cases[] = {
+      {"a directory that does not exist", "missing/house.ard"},
+      {"a directory too long for a DIRECTORY", deep + "/house.ard"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FILE_SPEC spec{};
+    EXPECT_EQ(qar_parse_cmdline_file(c.line.c_str(), &spec), CMDFILE_BAD_DIR);
+    EXPECT_EQ(Cwd(), Dos(""));
+  }
+}
+
+TEST_F(CmdlineFile, NextFileAnswersTheFileOnce) {
+  cmdline_file("drawing.ard other");
+  int16_t print = 7, count = 0;
+  EXPECT_EQ(count_files(&print, &count), 1);
+  EXPECT_EQ(print, 0);
+  EXPECT_EQ(count, 1);
+  FILE_SPEC *f = next_file();
+  ASSERT_NE(f, nullptr);
+  EXPECT_STREQ(f->name, "DRAWING.ARD");
+  EXPECT_STREQ(f->type, "ARD");
+  EXPECT_EQ(next_file(), nullptr);
+  EXPECT_EQ(count_files(&print, &count), 0);
+
+  cmdline_file("");
+  EXPECT_EQ(count_files(&print, &count), 0);
+  EXPECT_EQ(next_file(), nullptr);
+}
+
+} // namespace
