@@ -48,11 +48,20 @@ static void close_log(void) {
   log_append = true;
 }
 
-static void open_log(void) {
+// False when the log cannot be used while a fatal message is on its way:
+// the message box matters more than its log line.
+static bool open_log(void) {
   log_file = fopen(log_path, log_append ? "a" : "w");
-  if (!log_file) qar_interr(40003);
-  if (fseek(log_file, 0, SEEK_END) != 0) qar_interr(40004);
+  if (!log_file) {
+    if (qar_ev.in_fatal) return false;
+    qar_interr(40003);
+  }
+  if (fseek(log_file, 0, SEEK_END) != 0) {
+    if (qar_ev.in_fatal) return false;
+    qar_interr(40004);
+  }
   setvbuf(log_file, nullptr, _IONBF, 0);
+  return true;
 }
 
 void dbg(const char *fmt, ...) {
@@ -68,7 +77,12 @@ void dbg(const char *fmt, ...) {
     log_busy = false;
     return;
   }
-  if (!qar_dbg_terminal && !log_file) open_log();
+  if (!qar_dbg_terminal && !log_file && !open_log()) {
+    if (log_file) fclose(log_file);
+    log_file = nullptr;
+    log_busy = false;
+    return;
+  }
   char *line = line_buf ? line_buf : line_static;
   va_list ap;
   va_start(ap, fmt);
