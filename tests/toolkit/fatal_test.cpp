@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/internal/wm_auto.h"
 #include "platform/pmwin.h"
@@ -65,6 +66,27 @@ TEST_F(FatalTest, RecursiveFatalExitsWithoutASecondBox) {
   EXPECT_EQ(read_file("debug"), "fatal called -- first 1\n---------- CLOSED ----------\n"
                                 "Recursive call to fatal: second %s\n"
                                 "Original message: first %d\n");
+}
+
+// A directory named "debug" keeps the log file from being opened.
+TEST_F(FatalTest, UnopenableLogIsInternalError40003) {
+  ASSERT_EQ(mkdir("debug", 0700), 0);
+  EXPECT_EXIT(
+      {
+        spine_start();
+        dbg("a line");
+      },
+      ::testing::ExitedWithCode(1), "BOX System Error: Internal QAR Error: 40003-");
+}
+
+TEST_F(FatalTest, UnopenableLogStillShowsTheFatalBox) {
+  ASSERT_EQ(mkdir("debug", 0700), 0);
+  EXPECT_EXIT(
+      {
+        spine_start();
+        fatal("without a log");
+      },
+      ::testing::ExitedWithCode(1), "^BOX System Error: without a log\n$");
 }
 
 TEST_F(FatalTest, AlertOkReturnsOne) {
