@@ -1,0 +1,101 @@
+// Device contexts over drawing surfaces, device capabilities, and the
+// window manager's entries (a window's device context, a window going).
+#include <cstdlib>
+
+#include "platform/gpi/gpi_internal.h"
+
+unsigned int PmGpiOpenSurfaceDC(PmSurface *surface) {
+  if (!surface) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return 0;
+  }
+  GpiDC *dc = new GpiDC;
+  dc->surface = surface;
+  HDC h = gpiAlloc(GPIK_DC, dc);
+  if (!h) {
+    delete dc;
+    gpiSetError(GPIERR_NO_MEMORY);
+  }
+  return h;
+}
+
+void gpiReleasePS(HPS hps); // gpi_ps.cpp
+
+namespace {
+struct GoneCtx {
+  PmSurface *surface;
+};
+void forgetIfOnSurface(uint32_t handle, void *rec, void *ctx) {
+  GpiDC *dc = (GpiDC *)rec;
+  if (dc->surface != ((GoneCtx *)ctx)->surface)
+    return;
+  if (dc->ps)
+    gpiReleasePS(dc->ps->handle);
+  gpiFree(GPIK_DC, handle);
+  delete dc;
+}
+} // namespace
+
+void PmGpiSurfaceGone(PmSurface *surface) {
+  if (!surface)
+    return;
+  GoneCtx ctx{surface};
+  gpiForEach(GPIK_DC, forgetIfOnSurface, &ctx);
+}
+
+extern "C" BOOL DevCloseDC(HDC hdc) {
+  GpiDC *dc = gpiDC(hdc);
+  if (!dc)
+    return FALSE;
+  if (dc->ps) {
+    gpiSetError(GPIERR_ALREADY_ASSOCIATED);
+    return FALSE;
+  }
+  gpiFree(GPIK_DC, hdc);
+  delete dc;
+  return TRUE;
+}
+
+int gpiScreenDpi() {
+  static const int dpi = [] {
+    const char *s = getenv("QAR_SCREEN_DPI");
+    if (s && *s) {
+      char *end = nullptr;
+      long v = strtol(s, &end, 10);
+      if (end && *end == 0 && v >= 24 && v <= 1200)
+        return (int)v;
+    }
+    return 96;
+  }();
+  return dpi;
+}
+
+extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
+  GpiDC *dc = gpiDC(hdc);
+  if (!dc)
+    return FALSE;
+  if (!values || start < 0 || count < 0 || start > CAPS_COUNT || count > CAPS_COUNT - start) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (!dc->surface) {
+    gpiSetError(GPIERR_DC_GONE);
+    return FALSE;
+  }
+  int dpi = gpiScreenDpi();
+  // Pixels per metre, rounded: 96 per inch is 3780 per metre.
+  LONG perMetre = (LONG)((dpi * 10000L + 127) / 254);
+  LONG caps[CAPS_COUNT];
+  caps[CAPS_WIDTH] = dc->surface->image.width();
+  caps[CAPS_HEIGHT] = dc->surface->image.height();
+  caps[CAPS_HORIZONTAL_RESOLUTION] = perMetre;
+  caps[CAPS_VERTICAL_RESOLUTION] = perMetre;
+  caps[CAPS_HORIZONTAL_FONT_RES] = dpi;
+  caps[CAPS_VERTICAL_FONT_RES] = dpi;
+  caps[CAPS_COLORS] = 1L << 24;
+  caps[CAPS_RASTER_CAPS] =
+      CAPS_RASTER_FONTS | CAPS_RASTER_BITBLT | CAPS_RASTER_BITBLT_SCALING | CAPS_RASTER_SET_PEL;
+  for (LONG i = 0; i < count; i++)
+    values[i] = caps[start + i];
+  return TRUE;
+}

@@ -1,0 +1,65 @@
+// Filled, inverted and erased rectangles.
+#include "platform/gpi/gpi_raster.h"
+
+// Paints device rectangle [xLeft, xRight) x [yBottom, yTop) with ink.
+static void paintRect(GpiTarget *t, const GpiInk *ink, const RECTL &r) {
+  long long top = (long long)t->height - r.yTop, bottom = (long long)t->height - 1 - r.yBottom;
+  if (top < t->bbox.top())
+    top = t->bbox.top();
+  if (bottom > t->bbox.bottom())
+    bottom = t->bbox.bottom();
+  for (long long row = top; row <= bottom; row++)
+    gpiSpan(t, ink, (int)row, r.xLeft, (long long)r.xRight - 1);
+}
+
+static BOOL drawRect(GpiPS *ps, const RECTL *prcl, const GpiInk *ink) {
+  GpiTarget t;
+  if (!gpiBegin(ps, &t))
+    return TRUE;
+  paintRect(&t, ink, *prcl);
+  gpiEnd(&t);
+  return TRUE;
+}
+
+extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
+  GpiPS *ps = gpiDrawPS(hps);
+  if (!ps)
+    return FALSE;
+  uint32_t rgb;
+  if (!prcl) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (!gpiResolveColor(ps, color, false, &rgb)) {
+    gpiSetError(GPIERR_INVALID_COLOR);
+    return FALSE;
+  }
+  GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), rgb));
+  return drawRect(ps, prcl, &ink);
+}
+
+extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
+  GpiPS *ps = gpiDrawPS(hps);
+  if (!ps)
+    return FALSE;
+  if (!prcl) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_INVERT), 0));
+  return drawRect(ps, prcl, &ink);
+}
+
+extern "C" BOOL GpiErase(HPS hps) {
+  GpiPS *ps = gpiDrawPS(hps);
+  if (!ps)
+    return FALSE;
+  GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), 0xFFFFFF));
+  GpiTarget t;
+  if (!gpiBegin(ps, &t))
+    return TRUE;
+  RECTL all{0, 0, t.width, t.height};
+  paintRect(&t, &ink, all);
+  gpiEnd(&t);
+  return TRUE;
+}

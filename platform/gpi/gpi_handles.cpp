@@ -1,0 +1,117 @@
+// Handle tables of the graphics layer: small numbers with a generation, so a
+// stale or foreign handle is found missing instead of being dereferenced.
+#include <mutex>
+#include <vector>
+
+#include "platform/gpi/gpi_internal.h"
+
+namespace {
+
+struct Slot {
+  void *rec = nullptr;
+  uint8_t gen = 1;
+};
+
+struct Table {
+  std::vector<Slot> entries; // index 0 unused
+  std::vector<uint32_t> freeList;
+};
+
+// One table per kind.  The mutex guards the tables only: a record is used
+// by the thread that owns its presentation space.
+std::mutex tablesLock;
+Table tables[5];
+
+constexpr uint32_t kSlotLimit = 0xFFFF;
+
+} // namespace
+
+thread_local ULONG gpiLastError = GPIERR_NONE;
+
+void gpiSetError(ULONG code) { gpiLastError = code; }
+
+extern "C" ULONG PmGpiLastError(void) { return gpiLastError; }
+
+uint32_t gpiAlloc(GpiKind kind, void *rec) {
+  std::lock_guard<std::mutex> guard(tablesLock);
+  Table &t = tables[kind];
+  if (t.entries.empty())
+    t.entries.resize(1);
+  uint32_t index;
+  if (!t.freeList.empty()) {
+    index = t.freeList.back();
+    t.freeList.pop_back();
+  } else {
+    if (t.entries.size() > kSlotLimit)
+      return 0;
+    index = (uint32_t)t.entries.size();
+    t.entries.push_back(Slot{});
+  }
+  t.entries[index].rec = rec;
+  return (uint32_t)kind << 24 | (uint32_t)t.entries[index].gen << 16 | index;
+}
+
+static Slot *findSlot(Table &t, GpiKind kind, uint32_t handle) {
+  uint32_t index = handle & 0xFFFF;
+  if (handle >> 24 != kind || index == 0 || index >= t.entries.size())
+    return nullptr;
+  Slot &s = t.entries[index];
+  if (!s.rec || s.gen != ((handle >> 16) & 0xFF))
+    return nullptr;
+  return &s;
+}
+
+void *gpiLookup(GpiKind kind, uint32_t handle) {
+  std::lock_guard<std::mutex> guard(tablesLock);
+  Slot *s = findSlot(tables[kind], kind, handle);
+  if (!s) {
+    gpiLastError = GPIERR_INVALID_HANDLE;
+    return nullptr;
+  }
+  return s->rec;
+}
+
+void gpiFree(GpiKind kind, uint32_t handle) {
+  std::lock_guard<std::mutex> guard(tablesLock);
+  Table &t = tables[kind];
+  Slot *s = findSlot(t, kind, handle);
+  if (!s)
+    return;
+  s->rec = nullptr;
+  s->gen = (uint8_t)(s->gen == 0xFF ? 1 : s->gen + 1);
+  t.freeList.push_back(handle & 0xFFFF);
+}
+
+void gpiForEach(GpiKind kind, void (*fn)(uint32_t, void *, void *), void *ctx) {
+  // Collect first: fn may free records.
+  std::vector<std::pair<uint32_t, void *>> live;
+  {
+    std::lock_guard<std::mutex> guard(tablesLock);
+    Table &t = tables[kind];
+    for (uint32_t i = 1; i < t.entries.size(); i++)
+      if (t.entries[i].rec)
+        live.push_back({(uint32_t)kind << 24 | (uint32_t)t.entries[i].gen << 16 | i, t.entries[i].rec});
+  }
+  for (auto &p : live)
+    fn(p.first, p.second, ctx);
+}
+
+GpiPS *gpiPS(HPS hps) { return (GpiPS *)gpiLookup(GPIK_PS, hps); }
+GpiRegion *gpiRegion(HRGN hrgn) { return (GpiRegion *)gpiLookup(GPIK_RGN, hrgn); }
+GpiBitmap *gpiBitmap(HBITMAP hbm) { return (GpiBitmap *)gpiLookup(GPIK_BMP, hbm); }
+GpiDC *gpiDC(HDC hdc) { return (GpiDC *)gpiLookup(GPIK_DC, hdc); }
+
+GpiPS *gpiDrawPS(HPS hps) {
+  GpiPS *ps = gpiPS(hps);
+  if (!ps)
+    return nullptr;
+  if (!ps->dc) {
+    gpiSetError(GPIERR_NOT_ASSOCIATED);
+    return nullptr;
+  }
+  if (!ps->dc->surface) {
+    gpiSetError(GPIERR_DC_GONE);
+    return nullptr;
+  }
+  return ps;
+}

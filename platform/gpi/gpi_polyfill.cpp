@@ -1,0 +1,96 @@
+// Scan filling of polygons (paths, wide lines): edges in image coordinates,
+// an active list walked over the visible rows only, even-odd or non-zero.
+// A pixel is inside when its centre is; left and bottom edges belong to
+// the polygon, right and top ones do not.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gpi/gpi_draw.h"
+
+void gpiEdgesClear(GpiPS *ps) { ps->edges.clear(); }
+
+void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n) {
+  if (n < 2)
+    return;
+  const double h1 = (double)t->height - 1;
+  for (int i = 0; i < n; i++) {
+    const GpiPt &p = pts[i], &q = pts[(i + 1) % n];
+    double r0 = h1 - p.y, r1 = h1 - q.y;
+    if (r0 == r1 || !std::isfinite(r0) || !std::isfinite(r1) || !std::isfinite(p.x) ||
+        !std::isfinite(q.x))
+      continue;
+    GpiEdge e;
+    if (r0 < r1)
+      e = GpiEdge{p.x, r0, q.x, r1, 1};
+    else
+      e = GpiEdge{q.x, r1, p.x, r0, -1};
+    ps->edges.push_back(e);
+  }
+}
+
+void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
+  std::vector<GpiEdge> &edges = ps->edges;
+  if (edges.empty() || ink->none)
+    return;
+  std::sort(edges.begin(), edges.end(),
+            [](const GpiEdge &a, const GpiEdge &b) { return a.y0 < b.y0; });
+  double ymax = edges[0].y1;
+  for (const GpiEdge &e : edges)
+    ymax = std::max(ymax, e.y1);
+  // Rows whose centre lies in (y0, y1] of some edge, limited to the clip.
+  double first = std::max(std::floor(edges[0].y0) + 1.0, (double)t->bbox.top());
+  double last = std::min(std::floor(ymax), (double)t->bbox.bottom());
+  if (first > last)
+    return;
+  std::vector<int> &active = ps->active;
+  active.clear();
+  std::vector<double> &xs = ps->xs;
+  std::vector<int> &ws = ps->winds;
+  size_t next = 0;
+  const double xlo = (double)t->bbox.left() - 1, xhi = (double)t->bbox.right() + 1;
+  for (long long row = (long long)first; row <= (long long)last; row++) {
+    const double y = (double)row;
+    while (next < edges.size() && edges[next].y0 < y) {
+      active.push_back((int)next);
+      next++;
+    }
+    xs.clear();
+    ws.clear();
+    size_t keep = 0;
+    for (size_t k = 0; k < active.size(); k++) {
+      const GpiEdge &e = edges[active[k]];
+      if (e.y1 < y)
+        continue; // finished
+      active[keep++] = active[k];
+      double x = e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+      xs.push_back(x);
+      ws.push_back(e.dir);
+    }
+    active.resize(keep);
+    if (xs.size() < 2)
+      continue;
+    // Sort crossings (insertion sort: the lists are short and nearly sorted).
+    for (size_t i = 1; i < xs.size(); i++) {
+      double x = xs[i];
+      int w = ws[i];
+      size_t j = i;
+      while (j > 0 && xs[j - 1] > x) {
+        xs[j] = xs[j - 1];
+        ws[j] = ws[j - 1];
+        j--;
+      }
+      xs[j] = x;
+      ws[j] = w;
+    }
+    int wind = 0;
+    for (size_t i = 0; i + 1 < xs.size(); i++) {
+      wind = winding ? wind + ws[i] : wind ^ 1;
+      if (wind == 0)
+        continue;
+      double a = std::max(xs[i], xlo), b = std::min(xs[i + 1], xhi);
+      long long xa = (long long)std::ceil(a), xb = (long long)std::ceil(b) - 1;
+      if (xa <= xb)
+        gpiSpan(t, ink, (int)row, xa, xb);
+    }
+  }
+}
