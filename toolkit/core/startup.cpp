@@ -1,6 +1,7 @@
 // dllmain, the start-up order, the main loop and terminate.
 #include <string.h>
 
+#include "platform/pmgpi.h"
 #include "platform/pmres.h"
 #include "toolkit/windows/internal.h"
 
@@ -24,10 +25,14 @@ static int16_t sysval(SHORT index) { return (int16_t)WinQuerySysValue(HWND_DESKT
 // Dots per inch from pels per metre (32-bit integer division).
 static int16_t dpi(LONG pels_per_metre) { return (int16_t)((pels_per_metre * 100) / 3937); }
 
-// The screen device's resolution in pels per metre.  The graphics layer's
-// device query answers it once it exists; until then the common desktop
-// resolution of 96 dots per inch stands in.
-static void screen_resolution(LONG *h, LONG *v) { *h = *v = 3780; }
+// The screen's resolution in pels per metre, from the task window's device.
+static void screen_resolution(LONG *h, LONG *v) {
+  HDC hdc = qar_task_win && qar_task_win->ps ? GpiQueryDevice(qar_task_win->ps) : NULLHANDLE;
+  LONG caps[2] = {0, 0};
+  if (hdc) DevQueryCaps(hdc, CAPS_HORIZONTAL_RESOLUTION, 2, caps);
+  *h = caps[0];
+  *v = caps[1];
+}
 
 // Screen size, resolution and the default document rectangle, from the
 // task window's client size just after its creation.
