@@ -83,7 +83,9 @@ TEST_F(MenuBar, SeparatorsSplitTheMenus) {
     EXPECT_EQ(Ids(menu), c.ids) << "menu " << c.menu;
     for (USHORT i = 0; i < menu->count; ++i) {
       const PMMENUTPLITEM &it = menu->items[i];
-      if (it.id == SEP) EXPECT_EQ(it.style, MIS_SEPARATOR) << "menu " << c.menu << " item " << i;
+      if (it.id == SEP) {
+        EXPECT_EQ(it.style, MIS_SEPARATOR) << "menu " << c.menu << " item " << i;
+      }
       EXPECT_EQ(it.submenu, nullptr) << "menu " << c.menu << " item " << i;
     }
   }
