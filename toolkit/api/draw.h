@@ -1,5 +1,6 @@
 /* Part of toolkit/api.h: draw -- tool codes, the predefined tools, the
- * current drawing window and the normal tool sets. */
+ * current drawing window, the tool setters and getters, the drawing
+ * primitives and the rectangle arithmetic. */
 #ifndef QAR_API_DRAW_H
 #define QAR_API_DRAW_H
 
@@ -95,6 +96,62 @@ void set_font(const FONT *font, int16_t clear);
 DRAW_TOOLS *get_normal_tools(DRAW_TOOLS *tools);
 /* The same in colour form, black text on white, transparent text. */
 DRAW_CTOOLS *get_normal_ctools(DRAW_CTOOLS *tools);
+
+/* ---- Setters and getters of the current window's tools -------------------
+ * Each needs a valid current window (internal error 41007 otherwise) and
+ * takes effect at the next primitive; none draws. */
+void set_pen(const PEN *pen);        /* converted to the colour pen */
+void set_cpen(const CPEN *pen);
+void set_brush(int16_t brush);       /* brush code, converted */
+void set_cbrush(const CBRUSH *brush);
+void set_fore_color(COLOR color);    /* text colour */
+void set_back_color(COLOR color);    /* text and pattern background */
+void set_draw_mode(int16_t mode);    /* DRAW_..., not checked */
+/* Pen, brush, mode and font; colours and the opaque flag stay. */
+void set_draw_tools(const DRAW_TOOLS *tools);
+void set_draw_ctools(const DRAW_CTOOLS *tools);
+DRAW_TOOLS *get_draw_tools(DRAW_TOOLS *tools);
+DRAW_CTOOLS *get_draw_ctools(DRAW_CTOOLS *tools);
+
+/* ---- Drawing primitives ----------------------------------------------------
+ * They draw into the current window (or the picture being recorded) with its
+ * tools, in toolkit coordinates; without a valid current window they raise
+ * internal error 41007. */
+void move_to(POINT p);
+void draw_line(POINT p);
+/* A line to p with filled arrow heads at its start and/or at p. */
+void draw_aline(POINT p, int16_t arrow_at_start, int16_t arrow_at_end);
+void draw_rect(const RECT *r);
+/* Corners rounded by quarter ellipses of full width oval_h, height oval_v. */
+void draw_roundrect(const RECT *r, int16_t oval_h, int16_t oval_v);
+void draw_oval(const RECT *r);
+/* The inscribed ellipse counter-clockwise from the direction of the first
+ * point to that of the second; the pie closes it by two radii. */
+void draw_arc(const RECT *r, int16_t start_h, int16_t start_v, int16_t end_h, int16_t end_v);
+void draw_pie(const RECT *r, int16_t start_h, int16_t start_v, int16_t end_h, int16_t end_v);
+/* count >= 1 vertices (internal error 35020 otherwise). */
+void draw_polyline(const POINT *pts, int16_t count);
+void draw_polygon(const POINT *pts, int16_t count); /* filled even-odd */
+/* count characters (negative: the whole string), baseline's left end at
+ * (h, v). */
+void draw_text(int16_t h, int16_t v, const char *text, int16_t count);
+/* The program's bitmap resource id with its top-left corner at (h, v). */
+void draw_icon(int16_t h, int16_t v, int16_t resource_id);
+/* Moves the window contents inside r by dh right and dv down; the
+ * uncovered strip is repainted (E_UPDATE) before the call returns. */
+int16_t scroll_rect(const RECT *r, int16_t dh, int16_t dv);
+
+/* ---- Rectangle arithmetic ------------------------------------------------- */
+/* Note the order: horizontal first. */
+void set_rect(RECT *r, int16_t left, int16_t top, int16_t right, int16_t bottom);
+void set_rect_empty(RECT *r);
+void offset_rect(RECT *r, int16_t dh, int16_t dv);
+/* 1 when top <= p.v < bottom and left <= p.h < right. */
+int16_t pt_in_rect(const RECT *r, POINT p);
+/* 1 when right <= left or bottom <= top. */
+int16_t is_rect_empty(const RECT *r);
+/* out := the overlap of a and b (out may be a or b); 1 when not empty. */
+int16_t rect_intersect(RECT *out, const RECT *a, const RECT *b);
 
 #ifdef __cplusplus
 }
