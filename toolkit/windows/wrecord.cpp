@@ -49,7 +49,8 @@ void win_require_live(WINDOW w, uint16_t err) {
 
 WINDOW win_find(HWND hwnd) {
   if (!hwnd) return nullptr;
-  if (win_cache && win_cache->hwnd == hwnd && win_in_list(win_cache)) return win_cache;
+  // The cache never holds a record off the list: unlinking clears it.
+  if (win_cache && win_cache->hwnd == hwnd) return win_cache;
   if (qar_win_building && qar_win_building->hwnd == hwnd) return qar_win_building;
   for (WINDOW p = qar_win_list; p; p = p->next) {
     if (p->hwnd == hwnd) {
