@@ -30,7 +30,8 @@ typedef struct PMRESOURCE {
 
 /* Registers a table of resources under a module handle (0: the program's
  * own).  A later registration of the same module replaces the earlier one,
- * so tests can supply resources of their own.  The table must stay valid. */
+ * so tests can supply resources of their own; count 0 removes the module.
+ * The table must stay valid.  At most 16 modules (FALSE when full). */
 BOOL PmResRegister(HMODULE mod, const PMRESOURCE *table, ULONG count);
 /* Finds a resource; FALSE (error information set) when there is none. */
 BOOL DosGetResource(HMODULE mod, USHORT type, USHORT id, const BYTE **ppdata, ULONG *psize);
