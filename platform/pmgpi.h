@@ -255,7 +255,7 @@ typedef struct ARCPARAMS {
 BOOL GpiSetArcParams(HPS hps, const ARCPARAMS *parcp);
 BOOL GpiQueryArcParams(HPS hps, ARCPARAMS *parcp);
 /* The whole ellipse about the current position (which stays there);
- * multiplier 16.16, at most 65535. */
+ * the multiplier (16.16) must not be negative. */
 LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier);
 /* A line from the current position to the arc's start, then the arc
  * counter-clockwise from start through sweep (degrees, 16.16, sweep 0..360);
