@@ -1,0 +1,145 @@
+// Tests of the runner's course through a scenario: passing, the failure
+// message, waiting for the queue to run dry, timers, and the program's end.
+#include <gmock/gmock.h>
+
+#include "tests/scenarios/runner_fixture.h"
+
+namespace {
+
+TEST_F(RunnerTest, PassingScenarioLeavesNoMessage) {
+  EXPECT_TRUE(Run("expect-window Runner\nend\n"));
+  EXPECT_EQ(PmAutoResult()->status, PMAUTO_PASSED);
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(RunnerTest, FailureNamesLineStepAndBothSides) {
+  EXPECT_FALSE(Run("# first\nwait\nexpect-window \"Nope\"\nexpect-window Runner\n"));
+  EXPECT_EQ(PmAutoResult()->status, PMAUTO_FAILED);
+  EXPECT_EQ(PmAutoResult()->line, 3);
+  EXPECT_EQ(Message(), "scenario (text):3: step 'expect-window \"Nope\"': expected a window "
+                       "titled 'Nope', found 'Runner'");
+}
+
+TEST_F(RunnerTest, BadTextFailsBeforeAnyStep) {
+  EXPECT_FALSE(Run("mouse click Runner 5 5\nwait 0\n"));
+  EXPECT_THAT(Message(), testing::StartsWith("scenario (text):2: step 'wait 0': expected"));
+  EXPECT_TRUE(Logged(WM_BUTTON1DOWN).empty());
+}
+
+// The click starts a chain of 20 posted messages; only the last one
+// repaints the client red.  The next step must see the end of the chain.
+TEST_F(RunnerTest, NextStepWaitsUntilTheQueueRunsDry) {
+  g_onInput = [](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM) {
+    if (msg == WM_BUTTON1DOWN) WinPostMsg(hwnd, WM_USER, MPFROMSHORT(20), 0);
+    if (msg != WM_USER) return;
+    USHORT left = SHORT1FROMMP(mp1);
+    if (left > 0) {
+      WinPostMsg(hwnd, WM_USER, MPFROMSHORT(left - 1), 0);
+    } else {
+      g_clientColor = 0xFF0000;
+      WinInvalidateRect(hwnd, nullptr, FALSE);
+    }
+  };
+  EXPECT_TRUE(Run("mouse click Runner 10 10\nexpect-pixel Runner 50 50 #FF0000\n")) << Message();
+  EXPECT_EQ(Logged(WM_USER).size(), 21u);
+}
+
+TEST_F(RunnerTest, WaitMillisecondsLetsTimersFire) {
+  ASSERT_TRUE(WinStartTimer(hab, client, 7, 20));
+  EXPECT_TRUE(Run("wait 200 ms\n")) << Message();
+  WinStopTimer(hab, client, 7);
+  size_t ticks = 0;
+  for (const LoggedMsg &m : Logged(WM_TIMER))
+    if (SHORT1FROMMP(m.mp1) == 7) ticks++;
+  EXPECT_GE(ticks, 2u);
+}
+
+TEST_F(RunnerTest, QuitBeforeTheLastStepFails) {
+  g_onInput = [](HWND hwnd, USHORT msg, MPARAM, MPARAM) {
+    if (msg == WM_BUTTON1DOWN) WinPostMsg(hwnd, WM_QUIT, 0, 0);
+  };
+  EXPECT_FALSE(Run("mouse click Runner 5 5\nexpect-window Runner\n"));
+  EXPECT_EQ(Message(), "scenario (text):2: step 'expect-window Runner': expected the program "
+                       "to run this step, found WM_QUIT");
+}
+
+TEST_F(RunnerTest, ExpectedQuitPasses) {
+  g_onInput = [](HWND hwnd, USHORT msg, MPARAM, MPARAM) {
+    if (msg == WM_BUTTON1DOWN) WinPostMsg(hwnd, WM_QUIT, 0, 0);
+  };
+  EXPECT_TRUE(Run("expect-exit 0\nmouse click Runner 5 5\nend\n")) << Message();
+}
+
+TEST_F(RunnerTest, QuitWithAnotherExpectedStatusFails) {
+  g_onInput = [](HWND hwnd, USHORT msg, MPARAM, MPARAM) {
+    if (msg == WM_BUTTON1DOWN) WinPostMsg(hwnd, WM_QUIT, 0, 0);
+  };
+  EXPECT_FALSE(Run("expect-exit 3\nmouse click Runner 5 5\n"));
+  EXPECT_EQ(Message(), "scenario (text):1: step 'expect-exit 3': expected exit status 3, found "
+                       "WM_QUIT (status 0)");
+}
+
+TEST_F(RunnerTest, ExpectedExitThatNeverComesFails) {
+  EXPECT_FALSE(Run("timeout 1\nexpect-exit 0\nend\n"));
+  EXPECT_EQ(Message(), "scenario (text):2: step 'expect-exit 0': expected exit status 0 within "
+                       "1 s, found the program still running");
+}
+
+TEST_F(RunnerTest, SecondRunStartsAfresh) {
+  EXPECT_FALSE(Run("expect-window Nope\n"));
+  EXPECT_TRUE(Run("expect-window Runner\n")) << Message();
+  EXPECT_EQ(Message(), "");
+}
+
+// Steps that fail, each with the message it must give.
+struct FailCase {
+  const char *name;
+  const char *scenario;
+  const char *message;
+};
+
+const FailCase kFails[] = {
+    {"no_window", "expect-no-window Runner",
+     "scenario (text):1: step 'expect-no-window Runner': expected no window titled 'Runner', "
+     "found 'Runner'"},
+    {"pattern_is_case_sensitive", "expect-window \"run*\"",
+     "scenario (text):1: step 'expect-window \"run*\"': expected a window titled 'run*', found "
+     "'Runner'"},
+    {"pixel", "expect-pixel Runner 5 5 #000000",
+     "scenario (text):1: step 'expect-pixel Runner 5 5 #000000': expected #000000 at 5 5, found "
+     "#FFFFFF"},
+    {"mouse_unknown_window", "mouse click Nope 1 1",
+     "scenario (text):1: step 'mouse click Nope 1 1': expected a window titled 'Nope', found "
+     "'Runner'"},
+    {"msgbox_none", "expect-msgbox \"x\" answer ok",
+     "scenario (text):1: step 'expect-msgbox \"x\" answer ok': expected a message box 'x', found "
+     "none"},
+    {"dialog_none", "expect-dialog 5",
+     "scenario (text):1: step 'expect-dialog 5': expected dialog 5 in front, found no dialog"},
+    {"dialog_item_none", "dialog press 1",
+     "scenario (text):1: step 'dialog press 1': expected an open dialog, found no dialog "
+     "(windows: 'Runner')"},
+    {"clipboard", "clipboard set \"aa\"\nexpect-clipboard \"zz\"",
+     "scenario (text):2: step 'expect-clipboard \"zz\"': expected the clipboard text 'zz', found "
+     "'aa'"},
+    {"clipboard_empty", "clipboard clear\nexpect-clipboard \"zz\"",
+     "scenario (text):2: step 'expect-clipboard \"zz\"': expected the clipboard text 'zz', found "
+     "no text"},
+    {"no_menu", "menu 5",
+     "scenario (text):1: step 'menu 5': expected a window with a menu, found the active window "
+     "'Runner' without a menu"},
+};
+
+class RunnerFails : public RunnerTest, public testing::WithParamInterface<FailCase> {};
+
+void PrintTo(const FailCase &c, std::ostream *os) { *os << c.name; }
+
+TEST_P(RunnerFails, WithThePreciseMessage) {
+  EXPECT_FALSE(Run(GetParam().scenario));
+  EXPECT_EQ(Message(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RunnerFails, testing::ValuesIn(kFails),
+                         [](const testing::TestParamInfo<FailCase> &i) { return i.param.name; });
+
+} // namespace
