@@ -99,8 +99,8 @@ USHORT MsgBoxHook(const char *text, const char *caption, USHORT style) {
             "a message box " + ScnShow(t) + " waiting for an answer");
     return ids[0];
   }
-  // During a round the step at r->next is the one running.
-  size_t at = r->next + (r->busy ? 1 + r->skipAfter : 0);
+  // While a verb runs, the step at r->next is the one running.
+  size_t at = r->next + (r->inStep ? 1 + r->skipAfter : 0);
   if (at >= r->script.steps.size() || r->script.steps[at].verb == SCN_END) {
     r->nested = true;
     ScnFail(r, r->script.steps.empty() ? nullptr : &r->script.steps.back(),
@@ -112,7 +112,7 @@ USHORT MsgBoxHook(const char *text, const char *caption, USHORT style) {
   USHORT answer = Check(r, &r->script.steps[at], t, c, ids);
   r->nested = wasNested;
   if (!answer) return ids[0];
-  if (r->busy) {
+  if (r->inStep) {
     r->skipAfter++;
   } else {
     r->next++;

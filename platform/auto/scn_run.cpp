@@ -165,9 +165,8 @@ void Round(ScnRunner *r) {
   if (r->state != SCN_RUNNING) return;
   if (g_watchdog) g_watchdog->start(r->timeoutSeconds * 1000);
   MakeWakeWindow(r);
-  PmProcessQtEvents();
-  QMSG q;
-  if (WinPeekMsg(r->hab, &q, 0, 0, 0, PM_NOREMOVE)) return; // not idle yet
+  // The caller found the queue empty: nothing is pumped or peeked here, so
+  // no procedure of the program runs inside the round but through a step.
   if (ScnReleaseMods(r)) {
     ScnWake(r);
     return;
@@ -181,7 +180,9 @@ void Round(ScnRunner *r) {
     }
     const ScnStep *st = &r->script.steps[r->next];
     r->skipAfter = 0;
+    r->inStep = true;
     ScnOutcome out = kVerbFns[st->verb](r, st);
+    r->inStep = false;
     if (out == SCN_FAIL) return;
     if (out == SCN_STAY) {
       r->phase++;
@@ -275,6 +276,7 @@ void ResetRunner(ScnRunner *r) {
   r->expectExit = -1;
   r->exitStep = 0;
   r->busy = false;
+  r->inStep = false;
   r->nested = false;
   r->skipAfter = 0;
   r->exitSeen = false;
@@ -378,7 +380,7 @@ BOOL RunInProcess(const char *text, size_t len, const std::string &name) {
       WinDispatchMsg(r->hab, &q);
       continue;
     }
-    if (r->state == SCN_RUNNING) RunRound(false);
+    if (r->state == SCN_RUNNING) RunRound(false); // the queue is empty here
     // Nothing was posted (waiting for a timer, or for the quit): sleep
     // until the queue has something; the watchdog ends a wait that lasts.
     if ((r->state == SCN_RUNNING || r->state == SCN_WAIT_EXIT) &&

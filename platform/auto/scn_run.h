@@ -39,6 +39,7 @@ struct ScnRunner {
   int expectExit = -1;   // status the program must end with, or -1
   size_t exitStep = 0;   // the expect-exit step, for messages
   bool busy = false;     // a round is running (the idle hook is not re-entered)
+  bool inStep = false;   // a verb is running (the step at next has begun)
   bool nested = false;   // the round was started by the idle hook
   size_t skipAfter = 0;  // steps the message-box hook answered during a busy round
   bool exitSeen = false; // DosExit was called
