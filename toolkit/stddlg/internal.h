@@ -32,4 +32,11 @@ extern "C" void cmdline_file(const char *cmdline);
 // Longest file name the command-line name part may have.
 enum { CMDFILE_MAX_NAME = 62 };
 
+// Longest wildcard pattern qar_name_matches takes apart.
+enum { CMDFILE_PATTERN_MAX = 260 };
+// 1 when name matches the wildcard pattern ("*" any run, "?" one character,
+// case-insensitive; a trailing ".*" also matches names without a dot).  A
+// NULL pattern matches everything.
+int16_t qar_name_matches(const char *pattern, const char *name);
+
 #endif

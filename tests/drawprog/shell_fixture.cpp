@@ -1,0 +1,81 @@
+// The drawing program started in-process for the shell tests.
+#include "shell_fixture.h"
+
+#include <stdio.h>
+
+#include "drawprog/skmain.h"
+#include "platform/dos/prf_internal.h"
+#include "platform/internal/wm_auto.h"
+#include "toolkit/windows/internal.h"
+
+std::vector<std::string> boxes;
+
+static bool no_destination(std::string &) { return false; }
+
+// Every box is answered with its first button and written to standard
+// error, where death tests look for it.
+static USHORT answer_box(const char *text, const char *caption, USHORT style) {
+  boxes.push_back(std::string(caption ? caption : "") + ": " + (text ? text : ""));
+  fprintf(stderr, "BOX %s\n", boxes.back().c_str());
+  fflush(stderr);
+  return MBID_OK;
+}
+
+void Shell::SetUp() {
+  TempTree::SetUp();
+  profile_ = At("system.ini");
+  setenv("QAR_PROFILE", profile_.c_str(), 1);
+  PmSetDefaultPrinterQuery(no_destination);
+  PmSetMsgBoxHook(answer_box);
+  boxes.clear();
+}
+
+void Shell::TearDown() {
+  PmSetMsgBoxHook(nullptr);
+  PmSetDefaultPrinterQuery(nullptr);
+  unsetenv("QAR_PROFILE");
+  TempTree::TearDown();
+}
+
+bool Shell::Start(const char *cmdline) {
+  if (qar_boot(&callback_table, cmdline, &version_record) != 1) return false;
+  Pump();
+  return true;
+}
+
+void Shell::Pump() {
+  for (int round = 0; round < 8; round++) {
+    PmProcessQtEvents();
+    QMSG q;
+    if (!WinPeekMsg(qar_ev.hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE)) break;
+    process_events();
+  }
+}
+
+std::string Shell::Title(WINDOW win) {
+  char buf[128] = "";
+  get_title(win, buf, sizeof buf);
+  return buf;
+}
+
+RECT Shell::ClientPlace(WINDOW win) {
+  HWND task_client = WinQueryWindow(win->frame, QW_PARENT, FALSE);
+  RECTL outer{}, inner{};
+  WinQueryWindowRect(task_client, &outer);
+  WinQueryWindowRect(win->hwnd, &inner);
+  POINTL corner{0, 0};
+  WinMapWindowPoints(win->hwnd, task_client, &corner, 1);
+  RECT r;
+  r.left = (int16_t)corner.x;
+  r.right = (int16_t)(corner.x + inner.xRight);
+  r.bottom = (int16_t)(outer.yTop - corner.y);
+  r.top = (int16_t)(r.bottom - inner.yTop);
+  return r;
+}
+
+void Shell::Profile(const std::string &text) const {
+  FILE *f = fopen(profile_.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fputs(text.c_str(), f);
+  fclose(f);
+}

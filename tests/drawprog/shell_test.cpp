@@ -1,0 +1,241 @@
+// The drawing program's shell on the real toolkit: start-up, File > New
+// with its titles, places and limit, the current document main_event keeps,
+// closing, and the quitting check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawprog/skdoc.h"
+#include "drawprog/skfile.h"
+#include "drawprog/skmain.h"
+#include "drawprog/skmenu.h"
+#include "shell_fixture.h"
+#include "toolkit/windows/internal.h"
+
+namespace {
+
+bool SameRect(const RECT &a, const RECT &b) {
+  return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+std::string Show(const RECT &r) {
+  return std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) +
+         "," + std::to_string(r.right);
+}
+
+RECT Cascaded(int n) {
+  RECT r = _SYS_METRICS.doc_rect;
+  r.top += n * _SYS_METRICS.cascade_v;
+  r.bottom += n * _SYS_METRICS.cascade_v;
+  r.left += n * _SYS_METRICS.cascade_h;
+  r.right += n * _SYS_METRICS.cascade_h;
+  return r;
+}
+
+EVENT Event(int16_t type) {
+  EVENT ev{};
+  ev.type = type;
+  return ev;
+}
+
+TEST_F(Shell, StartsWithOneUntitledDrawingAtTheDefaultPlace) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(docs[0].win, nullptr);
+  EXPECT_EQ(cur_doc, &docs[0]);
+  for (int i = 1; i < MAX_DOCS; i++) EXPECT_EQ(docs[i].win, nullptr);
+  EXPECT_EQ(Title(docs[0].win), "QAR-Draw - (Untitled1)");
+  EXPECT_STREQ(appl_record.appl_name, "QAR-Draw");
+  RECT place = ClientPlace(docs[0].win);
+  EXPECT_TRUE(SameRect(place, _SYS_METRICS.doc_rect))
+      << Show(place) << " vs " << Show(_SYS_METRICS.doc_rect);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+  // A new drawing's record.
+  const DOCUMENT &d = docs[0];
+  EXPECT_STREQ(d.spec.type, "ARD");
+  EXPECT_STREQ(d.spec.name, "");
+  EXPECT_EQ(d.named, 0);
+  EXPECT_EQ(d.changed, 0);
+  EXPECT_EQ(d.tools.shape, TOOL_POINTER);
+  EXPECT_EQ(d.tools.pen.width, 1);
+  EXPECT_EQ(d.tools.pen.pattern, PEN_BLACK);
+  EXPECT_EQ(d.tools.brush, BRUSH_WHITE);
+  EXPECT_EQ(d.tools.arrow_start, ARROW_NONE);
+  EXPECT_EQ(d.tools.arrow_end, ARROW_NONE);
+  EXPECT_EQ(d.zoom, 1);
+  int16_t size = 0;
+  EXPECT_EQ(d.print_rcd, get_print_rcd(&size));
+  EXPECT_EQ(d.print_rcd_size, size);
+}
+
+TEST_F(Shell, FileNewNumbersTheDrawingsAndCascadesThem) {
+  ASSERT_TRUE(Start());
+  for (int i = 1; i < MAX_DOCS; i++) {
+    SCOPED_TRACE(i);
+    do_menu(NULL, M_FILE_NEW, 0, 0);
+    Pump();
+    ASSERT_NE(docs[i].win, nullptr);
+    EXPECT_EQ(cur_doc, &docs[i]) << "the new drawing is the current one";
+    EXPECT_EQ(Title(docs[i].win), "QAR-Draw - (Untitled" + std::to_string(i + 1) + ")");
+    RECT place = ClientPlace(docs[i].win);
+    EXPECT_TRUE(SameRect(place, Cascaded(i))) << Show(place) << " vs " << Show(Cascaded(i));
+  }
+}
+
+TEST_F(Shell, ASixthWindowEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_TRUE(Start());
+  for (int i = 1; i < MAX_DOCS; i++) ASSERT_EQ(file_new(0, NULL), 1);
+  EXPECT_EXIT(file_new(0, NULL), ::testing::ExitedWithCode(1),
+              "BOX System Error: At most 5 windows can be open\\.");
+}
+
+TEST_F(Shell, ClosingADrawingFreesItsSlot) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(file_new(0, NULL), 1);
+  WINDOW first = docs[0].win;
+  EVENT close = Event(E_CLOSE);
+  main_event(first, &close);
+  Pump();
+  EXPECT_EQ(docs[0].win, nullptr);
+  EXPECT_EQ(cur_doc, nullptr);
+  EXPECT_NE(docs[1].win, nullptr);
+
+  // The freed slot is taken again, at its own place, with the next number.
+  ASSERT_EQ(file_new(0, NULL), 1);
+  Pump();
+  ASSERT_NE(docs[0].win, nullptr);
+  EXPECT_EQ(Title(docs[0].win), "QAR-Draw - (Untitled3)");
+  EXPECT_TRUE(SameRect(ClientPlace(docs[0].win), Cascaded(0)));
+}
+
+TEST_F(Shell, MainEventKeepsTheCurrentDocument) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(file_new(0, NULL), 1);
+  Pump();
+  RECT r = {10, 10, 60, 80};
+  WINDOW other = new_window(&r, "Other", WT_DOCUMENT, 1, 1, 1, 1); // no drawing's window
+  ASSERT_NE(other, nullptr);
+  Pump();
+  cur_doc = &docs[1];
+  struct Step {
+    const char *name;
+    int16_t type;
+    int16_t active;
+    int window; // 0, 1: that document's window; -1 none; 2 the other window
+    int current; // index of the current document afterwards; -1 none
+  } steps[] = {
+      {"a move in another document changes nothing", E_MOUSE_MOVE, 0, 0, 1},
+      {"deactivating another document changes nothing", E_ACTIVATE, 0, 0, 1},
+      {"a command keeps the current document", E_COMMAND, 0, -1, 1},
+      {"a click makes the other document current", E_MOUSE_DOWN, 0, 0, 0},
+      {"activating a document makes it current", E_ACTIVATE, 1, 1, 1},
+      {"a window that is no document leaves none", E_UPDATE, 0, 2, -1},
+      {"a key keeps no document", E_CHAR, 0, -1, -1},
+      {"a repaint of a document makes it current", E_UPDATE, 0, 0, 0},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.name);
+    EVENT ev = Event(s.type);
+    if (s.type == E_ACTIVATE) ev.u.activate.active = s.active;
+    if (s.type == E_COMMAND) ev.u.command.tag = 0x7FFF; // no command
+    WINDOW win = s.window < 0 ? nullptr : s.window == 2 ? other : docs[s.window].win;
+    main_event(win, &ev);
+    EXPECT_EQ(cur_doc, s.current < 0 ? nullptr : &docs[s.current]);
+    if (s.current >= 0 && s.window == s.current) {
+      EXPECT_EQ(get_cur_window(), win);
+    }
+  }
+}
+
+std::vector<std::string> hints;
+void record_hint(const char *text) { hints.push_back(text); }
+
+TEST_F(Shell, KeysReachTheDrawingInFront) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(get_front_window(), docs[0].win) << "the new drawing has the focus";
+  show_hint = record_hint;
+  EVENT key = Event(E_CHAR);
+  key.u.key.ch = 'x';
+  for (int i = 0; i < 3; i++) main_event(NULL, &key);
+  EXPECT_EQ(hints, std::vector<std::string>{"Choose Text from the Shape menu to enter text."});
+
+  cur_doc = nullptr; // keys without a current drawing go nowhere
+  for (int i = 0; i < 3; i++) main_event(NULL, &key);
+  EXPECT_EQ(hints.size(), 1u);
+}
+
+TEST_F(Shell, TheFontOfNoSelectionBecomesTheToolFont) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(get_front_window(), docs[0].win);
+  EVENT ev = Event(E_FONT);
+  ev.u.font.font = _NORMAL_FONT;
+  ev.u.font.font.size = 24;
+  ev.u.font.part = 2;
+  main_event(NULL, &ev);
+  EXPECT_EQ(docs[0].tools.font.size, 24);
+  EXPECT_EQ(docs[0].sel_font.size, _NORMAL_FONT.size) << "sel_font is for mixed selections";
+}
+
+TEST_F(Shell, AnUnknownFontPartIsAnAssertion) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(get_front_window(), docs[0].win);
+  EVENT ev = Event(E_FONT);
+  ev.u.font.font = _NORMAL_FONT;
+  ev.u.font.part = 3;
+  EXPECT_EXIT(main_event(NULL, &ev), ::testing::ExitedWithCode(1),
+              "BOX System Error: Assertion failed: file skmain, line [0-9]+, main_event 1");
+}
+
+TEST_F(Shell, QuittingAsksForEveryChangedDrawing) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(file_new(0, NULL), 1);
+  struct Case {
+    const char *name;
+    int16_t changed0, changed1;
+    bool quits;
+  } cases[] = {
+      {"nothing changed", 0, 0, true},
+      // Until the question can be asked, a changed drawing is kept.
+      {"the second drawing changed", 0, 1, false},
+      {"the first drawing changed", 1, 0, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    docs[0].changed = c.changed0;
+    docs[1].changed = c.changed1;
+    cur_doc = &docs[1];
+    qar_ev.quit_confirmed = false;
+    EVENT quit = Event(E_QUIT);
+    quit.u.quit.query = 1;
+    main_event(NULL, &quit);
+    EXPECT_EQ(qar_ev.quit_confirmed, c.quits);
+    EXPECT_EQ(cur_doc, &docs[1]) << "the current document is kept";
+  }
+}
+
+TEST_F(Shell, FileExitEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_TRUE(Start());
+  EXPECT_EXIT(do_menu(NULL, M_FILE_QUIT, 0, 0), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Shell, StartsWithAnUntitledDrawingInsteadOfAFileOfAnotherType) {
+  ASSERT_TRUE(Start("notes.txt"));
+  ASSERT_NE(docs[0].win, nullptr);
+  EXPECT_EQ(Title(docs[0].win), "QAR-Draw - (Untitled1)");
+  EXPECT_EQ(docs[1].win, nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(Shell, WithoutAPrinterTheProgramDoesNotStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Profile("[PM_SPOOLER]\nPRINTER=Ghost;\n");
+  EXPECT_EXIT(Start(), ::testing::ExitedWithCode(0),
+              "BOX QAR-Draw -- an object-based drawing program: You must have a printer installed "
+              "to use QAR-Draw\\.");
+}
+
+} // namespace
