@@ -28,7 +28,46 @@ constexpr uint32_t kSlotLimit = 0xFFFF;
 
 thread_local ULONG gpiLastError = GPIERR_NONE;
 
-void gpiSetError(ULONG code) { gpiLastError = code; }
+// The window manager's error information (pmwin.h), so WinGetErrorInfo also
+// reports graphics failures; weak, so this layer links on its own.
+extern "C" void PmSetErrorInfo(ULONG code, const char *text) __attribute__((weak));
+
+static const char *errorText(ULONG code) {
+  static const struct {
+    ULONG code;
+    const char *text;
+  } texts[] = {
+      {GPIERR_INVALID_HANDLE, "graphics: no such handle"},
+      {GPIERR_INVALID_PARAMETER, "graphics: invalid parameter"},
+      {GPIERR_NOT_ASSOCIATED, "graphics: presentation space has no device context"},
+      {GPIERR_ALREADY_ASSOCIATED, "graphics: device context already associated"},
+      {GPIERR_DC_GONE, "graphics: the surface of the device context is gone"},
+      {GPIERR_INVALID_COLOR, "graphics: invalid colour"},
+      {GPIERR_INVALID_MIX, "graphics: invalid mix"},
+      {GPIERR_INVALID_LINETYPE, "graphics: invalid line type"},
+      {GPIERR_INVALID_PATTERN, "graphics: invalid pattern symbol"},
+      {GPIERR_INVALID_LCID, "graphics: invalid local identifier"},
+      {GPIERR_PATH_STATE, "graphics: path call out of order"},
+      {GPIERR_REGION_IN_USE, "graphics: region is a clip region"},
+      {GPIERR_BITMAP_IN_USE, "graphics: bitmap carries a local identifier"},
+      {GPIERR_NO_RESOURCE, "graphics: bitmap resource not found"},
+      {GPIERR_NO_MEMORY, "graphics: out of memory"},
+      {GPIERR_TOO_LARGE, "graphics: too large"},
+      {GPIERR_NO_DISPLAY, "graphics: the window system is not running"},
+      {GPIERR_INVALID_ANGLE, "graphics: invalid angle"},
+      {GPIERR_INVALID_WINDOW, "graphics: not a window with a surface"},
+  };
+  for (const auto &t : texts)
+    if (t.code == code)
+      return t.text;
+  return "graphics: failure";
+}
+
+void gpiSetError(ULONG code) {
+  gpiLastError = code;
+  if (PmSetErrorInfo)
+    PmSetErrorInfo(code, errorText(code));
+}
 
 extern "C" ULONG PmGpiLastError(void) { return gpiLastError; }
 
@@ -65,7 +104,7 @@ void *gpiLookup(GpiKind kind, uint32_t handle) {
   std::lock_guard<std::mutex> guard(tablesLock);
   Slot *s = findSlot(tables[kind], kind, handle);
   if (!s) {
-    gpiLastError = GPIERR_INVALID_HANDLE;
+    gpiSetError(GPIERR_INVALID_HANDLE);
     return nullptr;
   }
   return s->rec;
