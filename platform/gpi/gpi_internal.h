@@ -43,6 +43,10 @@ struct GpiFigure {
   int first, count;
   bool closed;
 };
+struct GpiCross {
+  double x; // where a scan row crosses an edge
+  int dir;
+};
 struct GpiEdge {
   double x0, y0, x1, y1; // image coordinates, y0 < y1
   int dir;               // +1 downward in the image, -1 upward
@@ -97,8 +101,7 @@ struct GpiPS {
   bool figOpen = false;
   // Reused scratch buffers of the rasterisers.
   std::vector<GpiEdge> edges;
-  std::vector<double> xs;
-  std::vector<int> winds;
+  std::vector<GpiCross> xs;
   std::vector<int> active;
   std::vector<GpiPt> flat;
   std::vector<GpiPt> piece;

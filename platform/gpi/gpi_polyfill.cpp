@@ -44,8 +44,7 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
     return;
   std::vector<int> &active = ps->active;
   active.clear();
-  std::vector<double> &xs = ps->xs;
-  std::vector<int> &ws = ps->winds;
+  std::vector<GpiCross> &xs = ps->xs;
   size_t next = 0;
   const double xlo = (double)t->bbox.left() - 1, xhi = (double)t->bbox.right() + 1;
   for (long long row = (long long)first; row <= (long long)last; row++) {
@@ -55,7 +54,6 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
       next++;
     }
     xs.clear();
-    ws.clear();
     size_t keep = 0;
     for (size_t k = 0; k < active.size(); k++) {
       const GpiEdge &e = edges[active[k]];
@@ -63,31 +61,32 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
         continue; // finished
       active[keep++] = active[k];
       double x = e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-      xs.push_back(x);
-      ws.push_back(e.dir);
+      xs.push_back(GpiCross{x, e.dir});
     }
     active.resize(keep);
     if (xs.size() < 2)
       continue;
-    // Sort crossings (insertion sort: the lists are short and nearly sorted).
-    for (size_t i = 1; i < xs.size(); i++) {
-      double x = xs[i];
-      int w = ws[i];
-      size_t j = i;
-      while (j > 0 && xs[j - 1] > x) {
-        xs[j] = xs[j - 1];
-        ws[j] = ws[j - 1];
-        j--;
+    // Sort crossings: insertion sort for the usual short lists, a real
+    // sort for complex figures.
+    if (xs.size() > 16) {
+      std::sort(xs.begin(), xs.end(), [](const GpiCross &a, const GpiCross &b) { return a.x < b.x; });
+    } else {
+      for (size_t i = 1; i < xs.size(); i++) {
+        GpiCross c = xs[i];
+        size_t j = i;
+        while (j > 0 && xs[j - 1].x > c.x) {
+          xs[j] = xs[j - 1];
+          j--;
+        }
+        xs[j] = c;
       }
-      xs[j] = x;
-      ws[j] = w;
     }
     int wind = 0;
     for (size_t i = 0; i + 1 < xs.size(); i++) {
-      wind = winding ? wind + ws[i] : wind ^ 1;
+      wind = winding ? wind + xs[i].dir : wind ^ 1;
       if (wind == 0)
         continue;
-      double a = std::max(xs[i], xlo), b = std::min(xs[i + 1], xhi);
+      double a = std::max(xs[i].x, xlo), b = std::min(xs[i + 1].x, xhi);
       long long xa = (long long)std::ceil(a), xb = (long long)std::ceil(b) - 1;
       if (xa <= xb)
         gpiSpan(t, ink, (int)row, xa, xb);

@@ -55,7 +55,8 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   PmSurface *s = ps->dc->surface;
   t->surface = s;
   t->ps = ps;
-  t->dirty = QRect();
+  t->dx0 = t->dy0 = INT32_MAX;
+  t->dx1 = t->dy1 = INT32_MIN;
   t->width = s->image.width();
   t->height = s->image.height();
   if (t->width <= 0 || t->height <= 0 || s->image.format() != QImage::Format_RGB32)
@@ -68,8 +69,8 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
 }
 
 void gpiEnd(GpiTarget *t) {
-  if (!t->dirty.isEmpty() && t->surface->damaged)
-    t->surface->damaged(t->surface, t->dirty);
+  if (t->dx0 <= t->dx1 && t->surface->damaged)
+    t->surface->damaged(t->surface, QRect(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1)));
 }
 
 static inline void runOp(uint32_t *p, int n, GpiRop op) {
@@ -99,8 +100,10 @@ static void runInk(GpiTarget *t, const GpiInk *ink, int row, int x0, int x1) {
         line[x] = (line[x] & op.andMask) ^ op.xorMask;
     }
   }
-  QRect r(x0, row, x1 - x0 + 1, 1);
-  t->dirty = t->dirty.isEmpty() ? r : t->dirty.united(r);
+  if (x0 < t->dx0) t->dx0 = x0;
+  if (x1 > t->dx1) t->dx1 = x1;
+  if (row < t->dy0) t->dy0 = row;
+  if (row > t->dy1) t->dy1 = row;
 }
 
 void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x1) {
@@ -127,7 +130,7 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
   }
 }
 
-void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row) {
+void gpiPixelSlow(GpiTarget *t, const GpiInk *ink, long long x, long long row) {
   if (row < t->bbox.top() || row > t->bbox.bottom())
     return;
   gpiSpan(t, ink, (int)row, x, x);

@@ -28,7 +28,7 @@ struct GpiTarget {
   const QRect *rects; // effective clip, image coordinates
   int nrects;
   QRect bbox;   // bounding box of the clip
-  QRect dirty;  // pixels touched so far
+  int dx0, dy0, dx1, dy1; // pixels touched so far (inclusive; empty when dx0 > dx1)
   GpiPS *ps;
 };
 
@@ -48,7 +48,24 @@ void gpiEnd(GpiTarget *t);
 
 // Inclusive span x0..x1 of image row `row`, clipped.
 void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x1);
-void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row);
+void gpiPixelSlow(GpiTarget *t, const GpiInk *ink, long long x, long long row);
+inline void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row) {
+  // Lines and outlines plot pixel by pixel: the single-rectangle clip and a
+  // solid ink take the short way.
+  if (t->nrects == 1 && !ink->cell && x >= t->bbox.left() && x <= t->bbox.right() &&
+      row >= t->bbox.top() && row <= t->bbox.bottom()) {
+    if (ink->fg.nop)
+      return;
+    uint32_t *p = t->bits + (qsizetype)row * t->stride + x;
+    *p = (*p & ink->fg.andMask) ^ ink->fg.xorMask;
+    if (x < t->dx0) t->dx0 = (int)x;
+    if (x > t->dx1) t->dx1 = (int)x;
+    if (row < t->dy0) t->dy0 = (int)row;
+    if (row > t->dy1) t->dy1 = (int)row;
+    return;
+  }
+  gpiPixelSlow(t, ink, x, row);
+}
 
 // Device (bottom-up) y to image row.
 inline double gpiRow(const GpiTarget *t, double y) { return (double)t->height - 1.0 - y; }
