@@ -43,10 +43,12 @@ extern "C" {
 #define WM_CONTROL 0x0113    /* mp1 = id|notify<<16, mp2 = control specific */
 #define WM_VSCROLL 0x0114    /* mp1 = scroll-bar id, mp2 = pos|code<<16 */
 #define WM_HSCROLL 0x0115    /* as WM_VSCROLL */
-#define WM_INITMENU 0x0116   /* sent before a menu drops down; mp1 = menu id */
+#define WM_INITMENU 0x0116   /* sent before a menu drops down; mp1 = menu id, mp2 = menu window */
+#define WM_UPDATEFRAME 0x0117 /* sent to a frame: lay its parts out again (mp1 = FCF_ flags) */
 #define WM_INITDLG 0x0118    /* sent to a dialog after its items exist */
 #define WM_CHAR 0x0120       /* keyboard; see KC_ flags below */
-#define WM_MOUSEMOVE 0x0130  /* mouse: mp1 = x (low, signed) | y << 16, window coords */
+#define WM_MOUSEMOVE 0x0130  /* mouse: mp1 = x (low, signed) | y << 16, window coords;
+                              mp2 = KC_SHIFT/KC_CTRL/KC_ALT held at the time (low word) */
 #define WM_BUTTON1DOWN 0x0131
 #define WM_BUTTON1UP 0x0132
 #define WM_BUTTON1DBLCLK 0x0133
@@ -317,6 +319,25 @@ typedef struct QMSG {
 #define SV_CURSORRATE 18
 
 /* ---- Error information ------------------------------------------------- */
+/* Codes of the window manager (resources, graphics and kernel calls use
+ * their own ranges). */
+#define PMERR_OK 0x0000
+#define PMERR_NOT_INITIALIZED 0x1001   /* no WinInitialize, or after WinTerminate */
+#define PMERR_INVALID_HAB 0x1002
+#define PMERR_INVALID_HWND 0x1003      /* no such (or a stale) window */
+#define PMERR_INVALID_PARAMETER 0x1004 /* null pointer, bad flag or value */
+#define PMERR_INVALID_CLASS 0x1005     /* class not registered */
+#define PMERR_CLASS_EXISTS 0x1006      /* registered already with another procedure */
+#define PMERR_RESOURCE_NOT_FOUND 0x1007
+#define PMERR_NO_MEMORY 0x1008
+#define PMERR_WRONG_THREAD 0x1009      /* only the thread of WinInitialize may call it */
+#define PMERR_INVALID_HACCEL 0x100A
+#define PMERR_NO_QUEUE 0x100B
+#define PMERR_TOO_MANY_WINDOWS 0x100C
+#define PMERR_CREATE_REFUSED 0x100D    /* the window procedure answered TRUE to WM_CREATE */
+#define PMERR_NOT_PAINTING 0x100E      /* WinEndPaint without WinBeginPaint */
+#define PMERR_ITEM_NOT_FOUND 0x100F    /* menu item, timer or frame part */
+#define PMERR_NO_DISPLAY 0x1010        /* Qt could not start a display */
 typedef struct ERRINFO {
   ULONG code;     /* the error number */
   char text[128]; /* what failed, in words */
@@ -356,7 +377,8 @@ typedef struct MENUITEM {
 #define MM_QUERYITEM 0x0182       /* mp1 = id|include-submenus<<16, mp2 = MENUITEM* */
 #define MM_SETITEM 0x0183         /* mp1 = 0|include-submenus<<16, mp2 = MENUITEM* */
 #define MM_QUERYITEMCOUNT 0x0184  /* result = count */
-#define MM_ITEMIDFROMPOSITION 0x0185 /* mp1 = position; result = id or MIT_ERROR */
+#define MM_ITEMIDFROMPOSITION 0x0185 /* mp1 = position; result = id (0..0xFFFF; separators
+                                        often 0xFFFF), or (MRESULT)-1 (all bits) when none */
 #define MM_ITEMPOSITIONFROMID 0x0186 /* mp1 = id|include-submenus<<16 */
 #define MM_QUERYITEMTEXT 0x0187   /* mp1 = id|max<<16, mp2 = buffer; result = length */
 #define MM_QUERYITEMTEXTLENGTH 0x0188 /* mp1 = id */
@@ -402,7 +424,7 @@ BOOL WinPostQueueMsg(HMQ hmq, USHORT msg, MPARAM mp1, MPARAM mp2);
 /* Calls the window procedure at once, nested. */
 MRESULT WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 /* A quit message that was not confirmed: the session is not to end. */
-BOOL WinCancelShutdown(HMQ hmq, BOOL forever);
+BOOL WinCancelShutdown(HMQ hmq, BOOL fForever);
 /* The message currently being dispatched, or NULL. */
 const QMSG *WinQueryCurrentMsg(HAB hab);
 
@@ -428,8 +450,13 @@ MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 SHORT WinQueryClassName(HWND hwnd, SHORT cchMax, char *buf);
 HWND WinQueryWindow(HWND hwnd, SHORT cmd, BOOL lock);
 HWND WinWindowFromID(HWND hwndParent, USHORT id);
+/* index >= 0: window words (cbWindowData of the class) at that byte offset. */
 USHORT WinQueryWindowUShort(HWND hwnd, SHORT index);
 ULONG WinQueryWindowULong(HWND hwnd, SHORT index);
+BOOL WinSetWindowUShort(HWND hwnd, SHORT index, USHORT value);
+BOOL WinSetWindowULong(HWND hwnd, SHORT index, ULONG value);
+void *WinQueryWindowPtr(HWND hwnd, SHORT index);
+BOOL WinSetWindowPtr(HWND hwnd, SHORT index, void *p);
 BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner);
 /* Enumerates the children of a window, front to back. */
 HENUM WinBeginEnumWindows(HWND hwndParent);
@@ -491,7 +518,13 @@ SHORT WinQueryWindowTextLength(HWND hwnd);
 /* Creates a menu window from menu resource resId and makes it the menu of
  * frame (FID_MENU) when frame is not 0. */
 HWND WinLoadMenu(HWND hwndFrame, HMODULE mod, USHORT resId);
+/* Creates a menu window from a parsed menu template (struct PMMENUTPL of
+ * pmres.h).  With a frame it becomes the frame's menu bar (FID_MENU) at once;
+ * an old menu bar stays a window until destroyed, but is no longer shown. */
+HWND WinCreateMenu(HWND hwndFrame, const struct PMMENUTPL *tpl);
 HACCEL WinLoadAccelTable(HAB hab, HMODULE mod, USHORT resId);
+/* An accelerator table from entries in memory (copied). */
+HACCEL WinCreateAccelTable(HAB hab, const ACCEL *entries, USHORT count);
 BOOL WinSetAccelTable(HAB hab, HACCEL haccel, HWND hwndFrame);
 HACCEL WinQueryAccelTable(HAB hab, HWND hwndFrame);
 BOOL WinDestroyAccelTable(HACCEL haccel);
@@ -510,6 +543,9 @@ BOOL WinFreeErrorInfo(ERRINFO *perr);
 ULONG WinGetLastError(HAB hab);
 /* The debug output channel (standard error, or the file QAR_DEBUG_OUTPUT names). */
 void PmDebugOutput(const char *text);
+/* Records error information for the calling thread (used by every part of
+ * the platform, so that WinGetErrorInfo reports the last failure). */
+void PmSetErrorInfo(ULONG code, const char *text);
 
 #ifdef __cplusplus
 }

@@ -27,6 +27,10 @@ HWND PmWidgetWindow(const QWidget *widget);
 // scenario file, else does nothing.
 void PmAutoStart(HAB hab);
 
+// When set, WinMessageBox calls the hook instead of showing a box and
+// returns its answer (an MBID_); null shows boxes again.
+void PmSetMsgBoxHook(USHORT (*hook)(const char *text, const char *caption, USHORT style));
+
 // Runs the Qt event loop until nothing is pending (no Qt events, no posted
 // messages, no invalid windows) without dispatching platform messages.
 void PmProcessQtEvents(void);

@@ -1,0 +1,40 @@
+// The widget of a client window: shows the window's backing image (only
+// the damaged part is painted) and turns its input into messages.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/qt/widgets.h"
+
+ClientWidget::ClientWidget(QWidget *parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus); // the program gives the focus, not a click
+}
+
+void ClientWidget::paintEvent(QPaintEvent *e) {
+  QPainter p(this);
+  WmWindow *w = WmGet(hwnd);
+  const QImage *img = (w && w->surface) ? &w->surface->image : nullptr;
+  for (const QRect &r : e->region()) {
+    if (img && !img->isNull()) {
+      QRect inImage = r & img->rect();
+      if (!inImage.isEmpty()) p.drawImage(inImage.topLeft(), *img, inImage);
+      if (inImage != r) {
+        QRegion rest = QRegion(r) - QRegion(inImage);
+        for (const QRect &o : rest) p.fillRect(o, Qt::white);
+      }
+    } else {
+      p.fillRect(r, Qt::white);
+    }
+  }
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent *e) { QtMouseInput(this, hwnd, e, false); }
+void ClientWidget::mouseReleaseEvent(QMouseEvent *e) { QtMouseInput(this, hwnd, e, false); }
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent *e) { QtMouseInput(this, hwnd, e, false); }
+void ClientWidget::mouseMoveEvent(QMouseEvent *e) { QtMouseInput(this, hwnd, e, false); }
+void ClientWidget::wheelEvent(QWheelEvent *e) { QtWheelInput(hwnd, e); }
+void ClientWidget::keyPressEvent(QKeyEvent *e) { QtKeyInput(hwnd, e, false); }
+void ClientWidget::keyReleaseEvent(QKeyEvent *e) { QtKeyInput(hwnd, e, false); }

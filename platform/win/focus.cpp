@@ -1,0 +1,177 @@
+// Input focus and frame activation, mouse capture and the key state.
+// WM_SETFOCUS goes to the window losing the focus (mp2 0) and then to the
+// one gaining it (mp2 1), each naming the other in mp1; between the two,
+// frames that stop or start containing the focus get WM_ACTIVATE.
+#include "platform/win/wm.h"
+
+namespace {
+const int kMaxFrames = 16;
+
+// The frames containing hwnd, innermost first.
+int FramesOf(HWND hwnd, HWND *out) {
+  int n = 0;
+  for (WmWindow *w = WmGet(hwnd); w && n < kMaxFrames; w = WmGet(w->parent))
+    if (w->frame) out[n++] = w->hwnd;
+  return n;
+}
+
+bool Contains(const HWND *list, int n, HWND h) {
+  for (int i = 0; i < n; i++)
+    if (list[i] == h) return true;
+  return false;
+}
+
+bool Usable(HWND h) {
+  WmWindow *w = WmGet(h);
+  return w && !w->destroying;
+}
+
+void Raise(WmWindow *w) {
+  if (w->prev == 0) return;
+  HWND parent = w->parent;
+  WmUnlinkChild(w);
+  WmLinkChild(w, parent, HWND_TOP);
+  WmRestack(parent);
+}
+} // namespace
+
+void WmSetFocusInternal(HWND hwnd, bool fromQt) {
+  HWND old = wm.focus;
+  if (old == hwnd) {
+    if (!fromQt) QtFocus(WmGet(hwnd));
+    return;
+  }
+  HWND oldFrames[kMaxFrames], newFrames[kMaxFrames];
+  int no = FramesOf(old, oldFrames), nn = FramesOf(hwnd, newFrames);
+  wm.focus = hwnd;
+  HWND top = WmTopLevelOf(hwnd);
+  wm.active = (top && WmGet(top)->frame) ? top : 0;
+  for (int i = 0; i < nn; i++) WmGet(newFrames[i])->frame->focusSave = hwnd;
+  if (!fromQt) QtFocus(WmGet(hwnd));
+  if (Usable(old)) WmSend(WmGet(old), WM_SETFOCUS, MPFROMLONG(hwnd), MPFROMSHORT(FALSE));
+  for (int i = 0; i < no; i++)
+    if (!Contains(newFrames, nn, oldFrames[i]) && Usable(oldFrames[i]))
+      WmSend(WmGet(oldFrames[i]), WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMLONG(hwnd));
+  for (int i = nn - 1; i >= 0; i--)
+    if (!Contains(oldFrames, no, newFrames[i]) && Usable(newFrames[i]))
+      WmSend(WmGet(newFrames[i]), WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMLONG(old));
+  if (wm.focus == hwnd && Usable(hwnd))
+    WmSend(WmGet(hwnd), WM_SETFOCUS, MPFROMLONG(old), MPFROMSHORT(TRUE));
+}
+
+// The focus leaves a window that is being destroyed: to its parent, or for
+// a top-level window to the frontmost other visible top-level window.
+void WmFocusWindowGone(WmWindow *w) {
+  if (!wm.focus || !WmIsAncestor(w->hwnd, wm.focus)) return;
+  HWND next = 0;
+  if (w->parent == HWND_DESKTOP) {
+    for (WmWindow *t = WmGet(wm.desktopFirst); t; t = WmGet(t->next))
+      if (t != w && !t->destroying && (t->style & WS_VISIBLE)) {
+        next = t->hwnd;
+        break;
+      }
+    if (WmWindow *t = WmGet(next); t && t->frame) {
+      HWND save = t->frame->focusSave;
+      if (Usable(save) && WmIsAncestor(next, save)) next = save;
+      else if (HWND c = WinWindowFromID(next, FID_CLIENT)) next = c;
+    }
+  } else if (Usable(w->parent)) {
+    next = w->parent;
+  }
+  WmSetFocusInternal(next, false);
+}
+
+void WmActivateFrame(HWND frame) {
+  WmWindow *f = WmGet(frame);
+  if (!f || f->destroying) return;
+  Raise(f);
+  if (wm.focus && WmIsAncestor(frame, wm.focus)) {
+    QtFocus(WmGet(wm.focus));
+    return;
+  }
+  HWND target = frame;
+  if (f->frame && Usable(f->frame->focusSave) && WmIsAncestor(frame, f->frame->focusSave))
+    target = f->frame->focusSave;
+  else {
+    for (WmWindow *c = WmGet(f->firstChild); c; c = WmGet(c->next))
+      if (c->id == FID_CLIENT && !c->destroying) target = c->hwnd;
+  }
+  WmSetFocusInternal(target, false);
+}
+
+// The desktop activated or deactivated a top-level frame (another program
+// took the keyboard, or the user came back).
+void WmTopLevelActivated(HWND frame, bool active) {
+  if (active) {
+    if (!wm.focus || !WmIsAncestor(frame, wm.focus)) WmActivateFrame(frame);
+  } else if (wm.focus && WmIsAncestor(frame, wm.focus)) {
+    WmSetFocusInternal(0, true);
+  }
+}
+
+extern "C" HWND WinQueryFocus(HWND hwndDesktop, BOOL lock) { return Usable(wm.focus) ? wm.focus : 0; }
+
+extern "C" BOOL WinSetFocus(HWND hwndDesktop, HWND hwnd) {
+  if (!wm.up) {
+    WmError(PMERR_NOT_INITIALIZED, "WinSetFocus: the window system is not initialised");
+    return FALSE;
+  }
+  if (hwnd == HWND_DESKTOP || hwnd == 0) {
+    WmSetFocusInternal(0, false);
+    return TRUE;
+  }
+  WmWindow *w = WmCheck(hwnd, "WinSetFocus");
+  if (!w || w->destroying) return FALSE;
+  HWND top = WmTopLevelOf(hwnd);
+  if (WmWindow *t = WmGet(top); t && top != WmTopLevelOf(wm.focus)) Raise(t);
+  WmSetFocusInternal(hwnd, false);
+  return TRUE;
+}
+
+extern "C" HWND WinQueryActiveWindow(HWND hwndDesktop, BOOL lock) {
+  return Usable(wm.active) ? wm.active : 0;
+}
+
+extern "C" BOOL WinSetCapture(HWND hwndDesktop, HWND hwnd) {
+  if (hwnd == 0 || hwnd == HWND_DESKTOP) {
+    if (wm.capture) {
+      wm.capture = 0;
+      QtCapture(nullptr);
+    }
+    return TRUE;
+  }
+  WmWindow *w = WmCheck(hwnd, "WinSetCapture");
+  if (!w) return FALSE;
+  wm.capture = hwnd;
+  QtCapture(w);
+  return TRUE;
+}
+
+extern "C" HWND WinQueryCapture(HWND hwndDesktop, BOOL lock) {
+  return Usable(wm.capture) ? wm.capture : 0;
+}
+
+extern "C" SHORT WinGetKeyState(HWND hwndDesktop, SHORT vkey) {
+  if (vkey <= 0 || vkey >= 256) {
+    WmError(PMERR_INVALID_PARAMETER, "WinGetKeyState: no virtual key %d", vkey);
+    return 0;
+  }
+  return SHORT(wm.keyState[vkey]);
+}
+
+void WmKeyEvent(USHORT vk, bool down, bool toggle) {
+  if (!vk || vk >= 256) return;
+  USHORT &k = wm.keyState[vk];
+  if (down) {
+    if (toggle && !(k & 0x8000u)) k ^= 1u;
+    k |= 0x8000u;
+  } else {
+    k &= ~0x8000u;
+  }
+}
+
+void WmModifiers(bool shift, bool ctrl, bool alt) {
+  WmKeyEvent(VK_SHIFT, shift, false);
+  WmKeyEvent(VK_CTRL, ctrl, false);
+  WmKeyEvent(VK_ALT, alt, false);
+}
