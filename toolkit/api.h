@@ -8,6 +8,8 @@
 #include "toolkit/api/core.h"
 #include "toolkit/api/windows.h"
 #include "toolkit/api/draw.h"
+#include "toolkit/api/font.h"
+#include "toolkit/api/picture.h"
 #include "toolkit/api/menus.h"
 #include "toolkit/api/dialogs.h"
 #include "toolkit/api/stddlg.h"
