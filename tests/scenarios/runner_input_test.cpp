@@ -122,8 +122,9 @@ TEST_P(RunnerKeys, ReachTheFocusWindow) {
   const KeyCase &c = GetParam();
   ASSERT_TRUE(Run(c.scenario)) << Message();
   // The first press that is not a modifier key of its own.
+  const std::vector<LoggedMsg> presses = KeyPresses();
   const LoggedMsg *key = nullptr;
-  for (const LoggedMsg &m : KeyPresses()) {
+  for (const LoggedMsg &m : presses) {
     USHORT vk = SHORT2FROMMP(m.mp2);
     if (!(SHORT1FROMMP(m.mp1) & KC_VIRTUALKEY) || (vk != VK_SHIFT && vk != VK_CTRL && vk != VK_ALT)) {
       key = &m;
@@ -133,8 +134,12 @@ TEST_P(RunnerKeys, ReachTheFocusWindow) {
   ASSERT_NE(key, nullptr);
   USHORT flags = SHORT1FROMMP(key->mp1);
   EXPECT_EQ(flags & c.flags, c.flags) << std::hex << flags;
-  if (c.character) EXPECT_EQ(CHAR1FROMMP(key->mp2), c.character);
-  if (c.vkey) EXPECT_EQ(SHORT2FROMMP(key->mp2), c.vkey);
+  if (c.character) {
+    EXPECT_EQ(CHAR1FROMMP(key->mp2), c.character);
+  }
+  if (c.vkey) {
+    EXPECT_EQ(SHORT2FROMMP(key->mp2), c.vkey);
+  }
   EXPECT_EQ(key->shiftDown, c.shift);
   EXPECT_EQ(key->ctrlDown, c.ctrl);
 }
@@ -152,8 +157,9 @@ TEST_F(RunnerTest, TypedTextArrivesInOrder) {
 
 TEST_F(RunnerTest, ModifiersAreReleasedAfterTheStep) {
   ASSERT_TRUE(Run("key ctrl+shift+a\nkey b\n")) << Message();
+  const std::vector<LoggedMsg> presses = KeyPresses();
   const LoggedMsg *b = nullptr;
-  for (const LoggedMsg &m : KeyPresses())
+  for (const LoggedMsg &m : presses)
     if ((SHORT1FROMMP(m.mp1) & KC_CHAR) && CHAR1FROMMP(m.mp2) == 'b') b = &m;
   ASSERT_NE(b, nullptr);
   EXPECT_FALSE(b->shiftDown);
