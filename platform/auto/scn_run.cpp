@@ -18,10 +18,6 @@
 #include "platform/internal/wm_auto.h"
 #include "platform/pmdos.h"
 
-// The kernel's exit hook may not be linked into every program that uses the
-// layer (tools, tests); the runner then does without it.
-extern "C" void PmSetExitHook(void (*hook)(USHORT status)) __attribute__((weak));
-
 namespace {
 
 ScnRunner g_runner;
@@ -120,17 +116,21 @@ const ScnStep *StepForMessage(const ScnRunner *r) {
 
 void Uninstall(ScnRunner *r) {
   PmSetIdleHook(nullptr);
-  if (PmSetExitHook) PmSetExitHook(nullptr);
+  PmSetExitHook(nullptr);
   ScnInstallMsgBoxHook(false);
   if (g_watchdog) g_watchdog->stop();
   if (g_waker) g_waker->stop();
   (void)r;
 }
 
+// The runner ends the process itself: through DosExit, so that the
+// platform's cleanups run (the exit hook ignores a scenario that is over);
+// inside DosExit (from the exit hook) that ends the process at once.
 [[noreturn]] void EndProcess(int status) {
+  g_runner.state = SCN_DONE;
   fflush(stdout);
   fflush(stderr);
-  _exit(status);
+  DosExit(EXIT_PROCESS, USHORT(status));
 }
 
 // A failure found while the process is ending: report it and end with 99.
@@ -339,7 +339,7 @@ void Install(ScnRunner *r) {
   MakeTimers();
   r->state = SCN_RUNNING;
   PmSetIdleHook(IdleHook);
-  if (PmSetExitHook) PmSetExitHook(ExitHook);
+  PmSetExitHook(ExitHook);
   ScnInstallMsgBoxHook(true);
   g_watchdog->start(r->timeoutSeconds * 1000);
 }
