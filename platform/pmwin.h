@@ -373,7 +373,7 @@ typedef struct MENUITEM {
 } MENUITEM;
 
 #define MM_INSERTITEM 0x0180      /* mp1 = MENUITEM*, mp2 = text; result = position */
-#define MM_DELETEITEM 0x0181      /* mp1 = id|include-submenus<<16 */
+#define MM_DELETEITEM 0x0181      /* mp1 = id|include-submenus<<16; result = items left in its menu */
 #define MM_QUERYITEM 0x0182       /* mp1 = id|include-submenus<<16, mp2 = MENUITEM* */
 #define MM_SETITEM 0x0183         /* mp1 = 0|include-submenus<<16, mp2 = MENUITEM* */
 #define MM_QUERYITEMCOUNT 0x0184  /* result = count */

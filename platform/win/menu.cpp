@@ -111,9 +111,10 @@ MRESULT WmMenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     std::vector<WmMenuItem> &from = hit.menu->menu->items;
     HWND sub = from[size_t(hit.index)].submenu;
     from.erase(from.begin() + hit.index);
+    size_t left = from.size();
     QtMenuRebuild(hit.menu);
     if (sub && WmGet(sub)) WinDestroyWindow(sub);
-    return MRESULT(WmGet(hwnd) ? WmGet(hwnd)->menu->items.size() : 0);
+    return MRESULT(left); // the items left in the menu that held it
   }
   case MM_QUERYITEM: {
     MENUITEM *mi = (MENUITEM *)PVOIDFROMMP(mp2);

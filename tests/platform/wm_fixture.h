@@ -59,6 +59,11 @@ protected:
   // Lets Qt deliver what it has, then drains the queue.
   void Settle();
   std::vector<MsgRow> Take(); // the log so far, cleared
+  // From now on only these messages are logged; the log starts empty.
+  void Only(std::vector<USHORT> msgs) {
+    wmLog.only = std::move(msgs);
+    wmLog.rows.clear();
+  }
 };
 
 const char *const kRecClass = "WmTestRecording";

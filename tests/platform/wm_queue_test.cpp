@@ -11,7 +11,7 @@ const USHORT kA = WM_USER + 1, kB = WM_USER + 2, kC = WM_USER + 3;
 class QueueTest : public WmTest {};
 
 TEST_F(QueueTest, PostedInOrderAndSentAtOnce) {
-  wmLog.only = {kA, kB, kC};
+  Only({kA, kB, kC});
   HWND w = Window(HWND_OBJECT, 0, 0, 0, 0);
   ASSERT_NE(w, 0u);
   WinPostMsg(w, kA, 1, 2);
@@ -31,7 +31,7 @@ TEST_F(QueueTest, PostedThenTimerThenPaint) {
   HWND w = Window(HWND_DESKTOP, 10, 10, 40, 30);
   ASSERT_NE(w, 0u);
   Drain(); // the first paint of the new window
-  wmLog.only = {kA, WM_TIMER, WM_PAINT};
+  Only({kA, WM_TIMER, WM_PAINT});
   WinInvalidateRect(w, nullptr, FALSE);
   ASSERT_TRUE(WinStartTimer(hab, w, 7, 1));
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -80,7 +80,7 @@ TEST_F(QueueTest, FiltersByWindowAndRange) {
 
 // A timer that was due many times still has one WM_TIMER waiting.
 TEST_F(QueueTest, TimerMessagesDoNotPileUp) {
-  wmLog.only = {WM_TIMER};
+  Only({WM_TIMER});
   HWND w = Window(HWND_OBJECT, 0, 0, 0, 0);
   ASSERT_EQ(WinStartTimer(hab, w, 3, 2), 3);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
