@@ -25,13 +25,24 @@ static void arrow_head(DrawCtx *ctx, POINTL far_pt, POINTL tip) {
   t->brush = CBRUSH{PATTERN_SOLID, t->pen.color};
   realize_pen(ctx);
   realize_brush(ctx);
-  if (!GpiBeginPath(ctx->ps, 1)) qar_interr(35028);
-  if (!GpiMove(ctx->ps, &tip)) ctx->failed = true;
-  if (GpiLine(ctx->ps, &c1) == GPI_ERROR) ctx->failed = true;
-  if (GpiLine(ctx->ps, &c2) == GPI_ERROR) ctx->failed = true;
-  if (!GpiCloseFigure(ctx->ps)) qar_interr(35029);
-  if (!GpiEndPath(ctx->ps)) qar_interr(35030);
-  if (GpiFillPath(ctx->ps, 1, FPATH_ALTERNATE) == GPI_ERROR) qar_interr(35031);
+  int64_t area2 = (int64_t)(c1.x - tip.x) * (c2.y - tip.y) - (int64_t)(c1.y - tip.y) * (c2.x - tip.x);
+  if (area2 != 0) {
+    if (!GpiBeginPath(ctx->ps, 1)) qar_interr(35028);
+    if (!GpiMove(ctx->ps, &tip)) ctx->failed = true;
+    if (GpiLine(ctx->ps, &c1) == GPI_ERROR) ctx->failed = true;
+    if (GpiLine(ctx->ps, &c2) == GPI_ERROR) ctx->failed = true;
+    if (!GpiCloseFigure(ctx->ps)) qar_interr(35029);
+    if (!GpiEndPath(ctx->ps)) qar_interr(35030);
+    if (GpiFillPath(ctx->ps, 1, FPATH_ALTERNATE) == GPI_ERROR) qar_interr(35031);
+  } else {
+    // A head without area (a zero-length line) would fill no pixel: it is
+    // drawn as the one-pixel sliver between its corners, whatever the pen.
+    LONG type = GpiQueryLineType(ctx->ps);
+    if (!GpiSetLineType(ctx->ps, LINETYPE_SOLID)) ctx->failed = true;
+    if (!GpiMove(ctx->ps, &c1)) ctx->failed = true;
+    if (GpiLine(ctx->ps, &c2) == GPI_ERROR) ctx->failed = true;
+    if (type != GPI_ERROR && !GpiSetLineType(ctx->ps, type)) ctx->failed = true;
+  }
   t->pen = saved_pen;
   t->brush = saved_brush;
   draw_release_pattern(ctx);

@@ -56,7 +56,8 @@ static void vertices(DrawCtx *ctx, const ShapeArgs *a) {
     if (GpiPolyLine(ctx->ps, n, buf) == GPI_ERROR) ctx->failed = true;
     done += n;
   }
-  if (a->kind == SHAPE_POLYGON) line(ctx, first);
+  // One vertex closes on itself: no line, so nothing shows.
+  if (a->kind == SHAPE_POLYGON && a->count > 1) line(ctx, first);
 }
 
 void shape_geometry(DrawCtx *ctx, const ShapeArgs *a, LONG control) {
