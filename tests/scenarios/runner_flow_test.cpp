@@ -2,6 +2,9 @@
 // message, waiting for the queue to run dry, timers, and the program's end.
 #include <gmock/gmock.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "tests/scenarios/runner_fixture.h"
 
 namespace {
@@ -141,5 +144,49 @@ TEST_P(RunnerFails, WithThePreciseMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, RunnerFails, testing::ValuesIn(kFails),
                          [](const testing::TestParamInfo<FailCase> &i) { return i.param.name; });
+
+} // namespace
+
+namespace {
+
+// The click runs a Qt event loop of its own that never runs the queue, as
+// a foreign modal dialog would: the watchdog must end the scenario.
+TEST_F(RunnerTest, LoopThatDoesNotRunTheQueueTimesOut) {
+  g_onInput = [](HWND, USHORT msg, MPARAM, MPARAM) {
+    if (msg != WM_BUTTON1DOWN) return;
+    QEventLoop loop;
+    QTimer poll, limit;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (PmAutoResult()->status == PMAUTO_FAILED) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, [&] { loop.quit(); });
+    poll.start(20);
+    limit.start(20000);
+    loop.exec();
+  };
+  EXPECT_FALSE(Run("timeout 1\nmouse click Runner 5 5\nexpect-window Runner\n"));
+  EXPECT_EQ(Message(), "scenario (text):3: step 'expect-window Runner': expected the program to "
+                       "wait for input within 1 s, found no idle round (busy, or in a loop that "
+                       "does not run the queue)");
+}
+
+TEST_F(RunnerTest, CloseAsksTheClient) {
+  ASSERT_TRUE(Run("close Runner\n")) << Message();
+  EXPECT_EQ(Logged(WM_CLOSE).size(), 1u);
+}
+
+TEST_F(RunnerTest, ActivateBringsTheFrameBack) {
+  ULONG fl = FCF_TITLEBAR | FCF_SIZEBORDER;
+  HWND client2 = 0;
+  HWND second = WinCreateStdWindow(HWND_DESKTOP, 0, &fl, "RunnerClient", "Second", 0, 0, 0,
+                                   &client2);
+  ASSERT_NE(second, 0u);
+  WinSetWindowPos(second, HWND_TOP, 80, 80, 200, 150,
+                  SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+  ASSERT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), second);
+  EXPECT_TRUE(Run("activate Runner\n")) << Message();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), frame);
+  WinDestroyWindow(second);
+}
 
 } // namespace
