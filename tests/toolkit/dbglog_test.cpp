@@ -88,6 +88,9 @@ struct MarkerCase {
   bool qardebug, qardeba;
   int16_t dbgset, terminal;
 };
+// Test names show the case's name only.
+void PrintTo(const MarkerCase &c, std::ostream *os) { *os << c.name; }
+
 
 class DbgMarkers : public DbgLogTest, public ::testing::WithParamInterface<MarkerCase> {};
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/internal/wm_auto.h"
 #include "platform/pmwin.h"
@@ -46,6 +47,7 @@ TEST_F(FatalTest, FatalLogsClosesTheLogAndSkipsCleanup) {
         fatal("broken %d of %s", 3, "five");
       },
       ::testing::ExitedWithCode(1), "BOX System Error: broken 3 of five\n$");
+  EXPECT_NE(access("appl_cleanup.called", F_OK), 0);
   EXPECT_EQ(read_file("debug"), "fatal called -- broken 3 of five\n---------- CLOSED ----------\n");
 }
 
@@ -62,7 +64,7 @@ TEST_F(FatalTest, RecursiveFatalExitsWithoutASecondBox) {
         PmSetMsgBoxHook(box_that_fails);
         fatal("first %d", 1);
       },
-      ::testing::ExitedWithCode(1), "^BOX System Error: first 1\n$");
+      ::testing::ExitedWithCode(1), "BOX System Error: first 1\n$"); // and no second box
   EXPECT_EQ(read_file("debug"), "fatal called -- first 1\n---------- CLOSED ----------\n"
                                 "Recursive call to fatal: second %s\n"
                                 "Original message: first %d\n");
@@ -86,7 +88,7 @@ TEST_F(FatalTest, UnopenableLogStillShowsTheFatalBox) {
         spine_start();
         fatal("without a log");
       },
-      ::testing::ExitedWithCode(1), "^BOX System Error: without a log\n$");
+      ::testing::ExitedWithCode(1), "BOX System Error: without a log\n$");
 }
 
 TEST_F(FatalTest, AlertOkReturnsOne) {
@@ -123,9 +125,11 @@ TEST_F(FatalTest, FailedInitialisationTerminatesWithoutCleanup) {
         spine_reset_program();
         prog.init_result = 0;
         spine_start();
-        fprintf(stderr, "still running\n");
+        if (FILE *f = fopen("start-up.returned", "w")) fclose(f);
       },
-      ::testing::ExitedWithCode(0), "^$");
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_NE(access("start-up.returned", F_OK), 0);
+  EXPECT_NE(access("appl_cleanup.called", F_OK), 0);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(GmemDeath, TooLargeSizesAreInternalErrors) {
   for (const auto &r : rows) {
     EXPECT_EXIT(
         {
-          spine_use_callbacks();
+          spine_start();
           if (r.realloc)
             grealloc(galloc(8), r.size);
           else

@@ -42,6 +42,9 @@ struct SortedCase {
   std::vector<std::string> expected;
   std::vector<SLIST_VALUE> expected_values; // input position of each result
 };
+// Test names show the case's name only.
+void PrintTo(const SortedCase &c, std::ostream *os) { *os << c.name; }
+
 
 const SortedCase sorted_cases[] = {
     // The later "a" goes before the earlier equal "A".

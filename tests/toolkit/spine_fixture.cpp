@@ -23,6 +23,8 @@ static int16_t cb_setup(void) {
 static int16_t cb_cleanup(void) {
   prog.cleanup_calls++;
   fprintf(stderr, "appl_cleanup called\n");
+  // A file too, for tests whose child process writes other output.
+  if (FILE *f = fopen("appl_cleanup.called", "w")) fclose(f);
   return 1;
 }
 static int16_t cb_help(void) {
@@ -116,6 +118,8 @@ void spine_temp_cwd(void) {
   char tmpl[] = "/tmp/qar_spine_XXXXXX";
   if (!mkdtemp(tmpl) || chdir(tmpl) != 0) abort();
 }
+
+bool spine_has_class(const char *cls) { return WinQueryClassProc(qar_ev.hab, cls) != nullptr; }
 
 uint32_t spine_frame(WINDOW w) { return w->frame; }
 uint32_t spine_client(WINDOW w) { return w->hwnd; }

@@ -46,6 +46,9 @@ void spine_answer_boxes(unsigned answer);
 // Makes a fresh temporary directory current (tests whose fatal path
 // writes the debug log).
 void spine_temp_cwd(void);
+// Whether the window system has the control class yet (tests of controls
+// skip without it).
+bool spine_has_class(const char *cls);
 // The window-system frame of a toolkit window, and its position.
 uint32_t spine_frame(WINDOW w);
 uint32_t spine_client(WINDOW w);

@@ -39,6 +39,9 @@ struct CommandCase {
   uint16_t tag;
   int help_calls;
 };
+// Test names show the case's name only.
+void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
+
 
 const CommandCase command_cases[] = {
     {"ordinary", 257, true, 257, 0},

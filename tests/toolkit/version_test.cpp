@@ -13,6 +13,9 @@ struct VersionCase {
   VERSION_RECORD program, toolkit;
   bool fits;
 };
+// Test names show the case's name only.
+void PrintTo(const VersionCase &c, std::ostream *os) { *os << c.name; }
+
 
 const VersionCase version_cases[] = {
     {"same_release", {2, 2, 99, 2, 2, 99}, {2, 2, 99, 2, 2, 99}, true},
