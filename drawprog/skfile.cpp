@@ -63,14 +63,18 @@ int16_t file_new(int16_t reuse, const char *name) {
     set_doc_title(cur_doc->win, title);
     return 1;
   }
-  RECT r = cascaded_rect((int)(cur_doc - docs));
+  // Making the window delivers events (activation, size, repaint) that
+  // may make another document current meanwhile; the slot is kept here.
+  DOCUMENT *doc = cur_doc;
+  RECT r = cascaded_rect((int)(doc - docs));
   WINDOW win = new_window(&r, title, WT_DOCUMENT, 1, 1, 1, 1);
   if (win == NULL) {
     cur_doc = previous; // the slot stays free
     error("Insufficient memory to create new window.");
     return 0;
   }
-  cur_doc->win = win;
+  doc->win = win;
+  cur_doc = doc;
   doc_init(name);
   return 1;
 }

@@ -80,12 +80,32 @@ TEST_F(Dirs, SaveAndRestore) {
   EXPECT_EQ(Cwd(), Dos("Sub"));
 }
 
+TEST_F(Dirs, DirectoriesDeeperThanADirectoryHoldsAreRemembered) {
+  std::string deep = "Sub";
+  while (Dos(deep).size() < sizeof(DIRECTORY) + 20) deep += "/dddddddddd";
+  ASSERT_EQ(std::system(("mkdir -p '" + At(deep) + "'").c_str()), 0);
+  ASSERT_EQ(chdir(At(deep).c_str()), 0);
+  DIRECTORY d;
+  EXPECT_EQ(get_dir(&d), 0) << "too long for the record";
+  startup_dir();
+  ASSERT_NE(get_startup_dir(), nullptr);
+  EXPECT_EQ(std::string(get_startup_dir()), Dos(deep));
+  save_dir();
+  ASSERT_EQ(str_to_dir("..", &d), 0) << "the parent is still too long";
+  EXPECT_EQ(Cwd(), Dos(deep)) << "str_to_dir came back";
+  ASSERT_EQ(chdir(root_.c_str()), 0);
+  restore_dir();
+  EXPECT_EQ(Cwd(), Dos(deep));
+  EXPECT_EQ(str_to_dir(root_.c_str(), &d), 1);
+  EXPECT_EQ(std::string(d.path), Dos(""));
+}
+
 TEST_F(Dirs, StartupDirectoryIsRecorded) {
   ASSERT_EQ(chdir(At("Sub").c_str()), 0);
   startup_dir();
   ASSERT_EQ(chdir(root_.c_str()), 0);
   ASSERT_NE(get_startup_dir(), nullptr);
-  EXPECT_EQ(std::string(get_startup_dir()->path), Dos("Sub"));
+  EXPECT_EQ(std::string(get_startup_dir()), Dos("Sub"));
 }
 
 TEST_F(Dirs, PathsBecomeAbsoluteDirectories) {

@@ -77,6 +77,7 @@ TEST_F(Shell, FileNewNumbersTheDrawingsAndCascadesThem) {
     Pump();
     ASSERT_NE(docs[i].win, nullptr);
     EXPECT_EQ(cur_doc, &docs[i]) << "the new drawing is the current one";
+    for (int j = 0; j < i; j++) EXPECT_NE(docs[j].win, docs[i].win) << "each slot its own window";
     EXPECT_EQ(Title(docs[i].win), "QAR-Draw - (Untitled" + std::to_string(i + 1) + ")");
     RECT place = ClientPlace(docs[i].win);
     EXPECT_TRUE(SameRect(place, Cascaded(i))) << Show(place) << " vs " << Show(Cascaded(i));
@@ -97,10 +98,11 @@ TEST_F(Shell, ClosingADrawingFreesItsSlot) {
   WINDOW first = docs[0].win;
   EVENT close = Event(E_CLOSE);
   main_event(first, &close);
-  Pump();
   EXPECT_EQ(docs[0].win, nullptr);
-  EXPECT_EQ(cur_doc, nullptr);
+  EXPECT_NE(cur_doc, &docs[0]) << "the closed drawing is no longer current";
+  Pump();
   EXPECT_NE(docs[1].win, nullptr);
+  EXPECT_EQ(cur_doc, &docs[1]) << "the drawing left becomes active and current";
 
   // The freed slot is taken again, at its own place, with the next number.
   ASSERT_EQ(file_new(0, NULL), 1);

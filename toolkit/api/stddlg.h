@@ -28,8 +28,9 @@ void save_dir(void);
 void restore_dir(void);
 /* Records the current directory as the start-up directory. */
 void startup_dir(void);
-/* The start-up directory recorded by startup_dir, or NULL before it. */
-const DIRECTORY *get_startup_dir(void);
+/* The start-up directory recorded by startup_dir (an absolute path, which
+ * may be longer than a DIRECTORY holds), or NULL before it. */
+const char *get_startup_dir(void);
 /* The absolute directory a path names (the current directory is kept). */
 int16_t str_to_dir(const char *path, DIRECTORY *dir);
 /* The absolute text of *dir into buf when shorter than size. */

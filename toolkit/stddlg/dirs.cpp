@@ -9,8 +9,11 @@
 
 DIRECTORY _DEFAULT_DIR; // empty: the current directory
 
-static DIRECTORY *saved_dir;   // save_dir's block, or NULL
-static DIRECTORY *startup_blk; // startup_dir's block, or NULL
+// The remembered directories are kept at full length: a current directory
+// deeper than a DIRECTORY holds must not keep the program from starting or
+// from coming back to it.
+static char *saved_dir;   // save_dir's block, or NULL
+static char *startup_blk; // startup_dir's block, or NULL
 
 static int16_t is_separator(char c) { return c == '\\' || c == '/'; }
 
@@ -58,20 +61,20 @@ int16_t chg_dir(DIRECTORY *dir) {
   return qar_change_to_path(dir->path);
 }
 
-// A 68-byte block from the program's allocator holding the current
-// directory; NULL when either step fails.
-static DIRECTORY *current_dir_block(void) {
-  DIRECTORY *blk = (DIRECTORY *)qmem_alloc(sizeof(DIRECTORY));
+// A block from the program's allocator holding the current directory;
+// NULL when either step fails.
+static char *current_dir_block(void) {
+  char here[CCHMAXPATH];
+  if (DosQCurPath(here, sizeof here) != DOSERR_NONE) return NULL;
+  size_t len = strlen(here);
+  char *blk = (char *)qmem_alloc(len + 1);
   if (blk == NULL) return NULL;
-  if (!get_dir(blk)) {
-    qmem_free(blk);
-    return NULL;
-  }
+  memcpy(blk, here, len + 1);
   return blk;
 }
 
 void save_dir(void) {
-  DIRECTORY *blk = current_dir_block();
+  char *blk = current_dir_block();
   if (blk == NULL) qar_interr(36004);
   qmem_free(saved_dir); // only one saved directory exists
   saved_dir = blk;
@@ -79,27 +82,26 @@ void save_dir(void) {
 
 void restore_dir(void) {
   if (saved_dir == NULL) qar_interr(36003);
-  DIRECTORY *blk = saved_dir;
+  char *blk = saved_dir;
   saved_dir = NULL;
-  if (!chg_dir(blk)) error("Can't change to saved directory [%d]", _QARERRNO);
+  if (!qar_change_to_path(blk)) error("Can't change to saved directory [%d]", _QARERRNO);
   qmem_free(blk);
 }
 
 void startup_dir(void) {
-  DIRECTORY *blk = current_dir_block();
+  char *blk = current_dir_block();
   if (blk == NULL) qar_interr(36005);
   qmem_free(startup_blk);
   startup_blk = blk;
 }
 
-const DIRECTORY *get_startup_dir(void) { return startup_blk; }
+const char *get_startup_dir(void) { return startup_blk; }
 
 // Goes to path, reads the current directory into *out and goes back; 1
 // only when all three steps succeeded.
 static int16_t visit(const char *path, DIRECTORY *out) {
-  DIRECTORY here;
-  if (!get_dir(&here)) return 0;
-  char copy[CCHMAXPATH];
+  char here[CCHMAXPATH], copy[CCHMAXPATH];
+  if (DosQCurPath(here, sizeof here) != DOSERR_NONE) return 0;
   size_t len = strlen(path);
   if (len >= sizeof copy) {
     _QARERRNO = QERR_RANGE;
@@ -107,7 +109,7 @@ static int16_t visit(const char *path, DIRECTORY *out) {
   }
   memcpy(copy, path, len + 1);
   int16_t ok = qar_change_to_path(copy) && get_dir(out);
-  int16_t back = chg_dir(&here);
+  int16_t back = qar_change_to_path(here);
   return ok && back;
 }
 
