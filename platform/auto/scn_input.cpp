@@ -1,6 +1,6 @@
 // Input as a user makes it: Qt mouse and key events sent to the widgets
 // that realise the windows, so they take the window manager's input path.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>

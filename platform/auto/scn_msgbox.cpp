@@ -2,7 +2,7 @@
 // for and answers it.  The window manager's message-box hook hands each box
 // to the runner before it is shown; without the hook the runner finds the
 // box among Qt's dialogs at the next idle round and presses its button.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -89,8 +89,8 @@ USHORT Check(ScnRunner *r, const ScnStep *st, const std::string &text,
 
 USHORT MsgBoxHook(const char *text, const char *caption, USHORT style) {
   ScnRunner *r = ScnCurrent();
-  if (r->state != SCN_RUNNING && r->state != SCN_WAIT_EXIT) return 0; // shown as usual
   const USHORT *ids = StyleIds(style);
+  if (r->state != SCN_RUNNING && r->state != SCN_WAIT_EXIT) return ids[0]; // a run is over
   std::string t = text ? text : "", c = caption ? caption : "";
   if (r->state == SCN_WAIT_EXIT) {
     r->nested = true;

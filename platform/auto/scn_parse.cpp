@@ -1,6 +1,6 @@
 // The scenario parser: one verb per line, each verb with its own argument
 // rules, every failure in the runner's one message form.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include "platform/auto/scn_parse.h"
 
 #include <stdio.h>

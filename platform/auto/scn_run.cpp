@@ -1,7 +1,7 @@
 // The scenario runner: loads the scenario, runs its steps whenever the
 // message queue is idle, checks how the program ends, and reports the first
 // failure.  Started by WinInitialize (PmAutoStart) or in-process by tests.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include "platform/auto/scn_run.h"
 
 #include <errno.h>

@@ -4,7 +4,7 @@
 #define PM_AUTO_SCN_RUN_H
 
 #include "platform/pmauto.h"
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The clipboard verbs: clipboard set, clipboard clear, expect-clipboard.
 // They use the system clipboard as another program would.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <QClipboard>
 #include <QGuiApplication>
 

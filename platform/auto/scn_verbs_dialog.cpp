@@ -1,7 +1,7 @@
 // The dialog verbs: expect-dialog, expect-no-dialog, dialog press, check,
 // fill and select, expect-item.  They act on the frontmost dialog and reach
 // its items by id; input goes to the items' widgets as a user's would.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>

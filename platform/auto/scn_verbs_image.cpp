@@ -1,5 +1,5 @@
 // The verbs that read a client's backing image: snapshot and expect-pixel.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <stdio.h>
 
 #include "platform/auto/scn_run.h"

@@ -1,5 +1,5 @@
 // The verbs that type and click: key, type, mouse.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <QEvent>
 #include <QWidget>
 

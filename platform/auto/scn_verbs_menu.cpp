@@ -1,7 +1,7 @@
 // The menu verbs: menu (choose an item as a user would) and expect-menu.
 // Items are found in the menu bar of the active frame through the menu
 // messages, submenus included.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include "platform/auto/scn_run.h"
 #include "platform/internal/wm_auto.h"
 

@@ -1,8 +1,9 @@
 // The verbs about frames: windows, expect-window, expect-no-window, close,
 // activate.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <stdio.h>
 
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/auto/scn_run.h"
@@ -39,22 +40,29 @@ ScnOutcome ScnDoClose(ScnRunner *r, const ScnStep *st) {
 }
 
 // As a click on the frame's title bar: a top-level frame is raised and
-// activated by the desktop, a document frame by its own title bar.
+// activated by the desktop; a document frame gets a click on its title bar
+// (the strip of the frame above its client).
 ScnOutcome ScnDoActivate(ScnRunner *r, const ScnStep *st) {
   std::string title = ScnStr(r->script, st->text);
-  HWND f = ScnFindFrame(title, nullptr);
+  HWND client = 0;
+  HWND f = ScnFindFrame(title, &client);
   if (!f) return ScnFail(r, st, "a window titled " + ScnShow(title), ScnFrameList());
   if (!ScnEnabledChain(f)) return ScnFail(r, st, "an enabled window", "it disabled");
+  QWidget *w = PmWindowWidget(f);
+  if (!w) return ScnFail(r, st, "a frame realised by a widget", "none");
   if (WinQueryWindow(f, QW_PARENT, FALSE) == HWND_DESKTOP) {
-    QWidget *w = PmWindowWidget(f);
-    if (!w) return ScnFail(r, st, "a frame realised by a widget", "none");
     w->raise();
     w->activateWindow();
     return SCN_YIELD;
   }
-  HWND bar = WinWindowFromID(f, FID_TITLEBAR);
-  QWidget *w = bar ? PmWindowWidget(bar) : nullptr;
-  if (!w) return ScnFail(r, st, "a frame with a title bar", "none");
-  ScnClickWidget(w);
+  QWidget *c = client ? PmWindowWidget(client) : nullptr;
+  int top = c ? c->mapTo(w, QPoint(0, 0)).y() : 0;
+  if (top < 2) return ScnFail(r, st, "a frame with a title bar", "none");
+  int x = w->width() / 2, y = top / 2;
+  ScnReleaseMods(r);
+  ScnSendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton,
+               Qt::NoModifier);
+  ScnSendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton,
+               Qt::NoModifier);
   return SCN_YIELD;
 }

@@ -1,6 +1,6 @@
 // Finding the windows a scenario names: frames by title, dialogs by
 // template id, dialog items by id.
-#include "platform/pmwin.h" // before Qt: its declarations use names Qt defines as macros
+#include "platform/pmwin.h"
 #include <string.h>
 
 #include "platform/auto/scn_parse.h"

@@ -190,3 +190,25 @@ TEST_F(RunnerTest, ActivateBringsTheFrameBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Two document frames inside the client; activate gives the named one the
+// keyboard, as a click on its title bar does.
+TEST_F(RunnerTest, ActivateMovesTheFocusBetweenDocumentFrames) {
+  ULONG fl = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
+  HWND clientA = 0, clientB = 0;
+  HWND a = WinCreateStdWindow(client, 0, &fl, "RunnerClient", "DocA", 0, 0, 0, &clientA);
+  HWND b = WinCreateStdWindow(client, 0, &fl, "RunnerClient", "DocB", 0, 0, 0, &clientB);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  WinSetWindowPos(a, HWND_TOP, 5, 5, 100, 80, SWP_SIZE | SWP_MOVE | SWP_SHOW);
+  WinSetWindowPos(b, HWND_TOP, 60, 30, 100, 80, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ZORDER);
+  WinSetFocus(HWND_DESKTOP, clientB);
+  EXPECT_TRUE(Run("activate DocA\n")) << Message();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), clientA);
+  EXPECT_TRUE(Run("activate DocB\n")) << Message();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), clientB);
+}
+
+} // namespace
