@@ -135,7 +135,7 @@ void Uninstall(ScnRunner *r) {
 
 // A failure found while the process is ending: report it and end with 99.
 [[noreturn]] void FailAndEnd(ScnRunner *r, const ScnStep *st, const std::string &expected,
-                const std::string &found) {
+                             const std::string &found) {
   ScnFail(r, st, expected, found); // a run from the environment ends here
   fprintf(stderr, "%s\n", r->result.message);
   EndProcess(PMAUTO_FAILED);
