@@ -92,8 +92,9 @@ QWidget *QtMakeMenu(WmWindow *w, QWidget *parentWidget) {
   m->hwnd = w->hwnd;
   HWND h = w->hwnd;
   QObject::connect(m, &QMenu::aboutToShow, m, [h]() { WmMenuDropping(h); });
-  if (p && p->frame && w->id == FID_SYSMENU)
-    if (QMdiSubWindow *s = qobject_cast<QMdiSubWindow *>(p->widget.data())) s->setSystemMenu(m);
+  // A frame's system menu window keeps the items for the menu messages; the
+  // menu a user sees is the title bar's own (the desktop's, or the
+  // sub-window's, whose Close takes the close-request path).
   return m;
 }
 
