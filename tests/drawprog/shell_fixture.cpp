@@ -30,7 +30,16 @@ void Shell::SetUp() {
   boxes.clear();
 }
 
+static void ignore_event(WINDOW, EVENT *) {}
+
 void Shell::TearDown() {
+  // Tear the window system down without running the program's code on the
+  // way (the windows' destruction is the harness's, not a user's).
+  if (started_) {
+    qar_cb.main_event = ignore_event;
+    WinDestroyMsgQueue(qar_ev.hmq);
+    WinTerminate(qar_ev.hab);
+  }
   PmSetMsgBoxHook(nullptr);
   PmSetDefaultPrinterQuery(nullptr);
   unsetenv("QAR_PROFILE");
@@ -39,6 +48,7 @@ void Shell::TearDown() {
 
 bool Shell::Start(const char *cmdline) {
   if (qar_boot(&callback_table, cmdline, &version_record) != 1) return false;
+  started_ = true;
   Pump();
   return true;
 }

@@ -27,6 +27,7 @@ protected:
   // Writes the profile the printer is read from.
   void Profile(const std::string &text) const;
   std::string profile_;
+  bool started_ = false;
 };
 
 // The message boxes shown so far, as "caption: text".
