@@ -190,3 +190,24 @@ TEST_F(FrameTest, ScrollBarInputBecomesNotifications) {
   EXPECT_EQ(SHORT1FROMMP(got[2].mp2), bar->sliderPosition());
 }
 } // namespace
+
+namespace {
+// Nothing of the layer's own covers a child frame's title bar or border:
+// every visible child widget lies inside the frame's contents, apart from
+// the scroll bars' overlap of the border.
+TEST_F(FrameTest, PartsLeaveTheTitleBarUncovered) {
+  HWND host = Window(HWND_DESKTOP, 0, 0, 600, 500);
+  ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER | FCF_VERTSCROLL;
+  HWND client = 0;
+  HWND frame = WinCreateStdWindow(host, WS_VISIBLE, &fcf, kRecClass, "F", 0, 0, 1, &client);
+  WinSetWindowPos(frame, 0, 10, 10, 300, 200, SWP_MOVE | SWP_SIZE);
+  Settle();
+  QWidget *f = PmWindowWidget(frame);
+  ASSERT_NE(f, nullptr);
+  int top = int(WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) +
+                WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER));
+  EXPECT_EQ(f->contentsMargins().top(), top);
+  for (QWidget *c : f->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (c->isVisible() && !c->isWindow()) EXPECT_GE(c->geometry().top(), top) << c->metaObject()->className();
+}
+} // namespace
