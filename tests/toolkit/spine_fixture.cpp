@@ -1,6 +1,7 @@
 // The recording program behind the toolkit tests.
 #include "spine_fixture.h"
 
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -120,6 +121,24 @@ void spine_temp_cwd(void) {
 }
 
 bool spine_has_class(const char *cls) { return WinQueryClassProc(qar_ev.hab, cls) != nullptr; }
+
+// After every test the window system is taken down, so that whatever the
+// test left open is destroyed (and its toolkit records freed) before the
+// process ends.
+namespace {
+class SpineEnvironment : public ::testing::Environment {
+public:
+  void TearDown() override {
+    prog.on_event = nullptr;
+    if (!qar_ev.hab) return;
+    WinDestroyMsgQueue(qar_ev.hmq);
+    WinTerminate(qar_ev.hab);
+    qar_ev.hab = 0;
+  }
+};
+::testing::Environment *const spine_environment =
+    ::testing::AddGlobalTestEnvironment(new SpineEnvironment);
+} // namespace
 
 uint32_t spine_frame(WINDOW w) { return w->frame; }
 uint32_t spine_client(WINDOW w) { return w->hwnd; }
