@@ -241,3 +241,24 @@ TEST_F(Shell, WithoutAPrinterTheProgramDoesNotStart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Shell, PmerrorShowsTheWindowSystemsLastError) {
+  ASSERT_TRUE(Start());
+  WinGetLastError(_NPW_HINSTANCE); // forget what start-up left
+  boxes.clear();
+  pmerror();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Alert (Cancel exits program): No error info available.");
+
+  EXPECT_FALSE(WinDestroyWindow((HWND)0x7FFFFFF0)); // no such window
+  boxes.clear();
+  pmerror();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Alert (Cancel exits program): "), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find(" (0x"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].find("No error info"), std::string::npos) << boxes[0];
+}
+
+} // namespace
