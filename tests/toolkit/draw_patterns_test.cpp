@@ -2,6 +2,8 @@
 // grids with their period, direction and colours, and the background of the
 // pattern painted in copy mode or left alone in or mode.
 #include "draw_fixture.h"
+#include "platform/pmres.h"
+#include "toolkit/core/internal.h"
 
 namespace {
 
@@ -131,6 +133,37 @@ TEST_F(DrawTest, BitmapPatternIsReleasedAfterThePrimitive) {
   RECT s = draw_rect_of(100, 10, 150, 50);
   draw_rect(&s);
   EXPECT_EQ(count(0x808080, 101, 10, 150, 49), 49 * 39);
+}
+
+} // namespace
+
+namespace {
+
+int pmerror_calls;
+int16_t count_pmerror(void) {
+  pmerror_calls++;
+  return 1;
+}
+
+// Without the grid bitmap the failure reaches pmerror and the area takes
+// the pattern the target had from the primitive before (solid here).
+TEST_F(DrawTest, MissingPatternBitmapIsReportedAndTheOldPatternServes) {
+  static const PMRESOURCE none[] = {{RT_STRING, 1, 0, nullptr}};
+  set_pen(&_HOLLOW_PEN);
+  set_brush(BRUSH_GRAY);
+  RECT first = draw_rect_of(0, 0, 10, 10);
+  draw_oval(&first); // leaves the solid pattern selected
+  PmResRegister(0, none, 1);
+  qar_cb.pmerror = count_pmerror;
+  pmerror_calls = 0;
+  DRAW_CTOOLS t;
+  get_draw_ctools(&t);
+  t.brush = CBRUSH{PATTERN_GRID, 0x00FF0000};
+  set_draw_ctools(&t);
+  RECT r = draw_rect_of(20, 20, 100, 100);
+  draw_rect(&r);
+  EXPECT_GE(pmerror_calls, 1);
+  EXPECT_EQ(count(0xFF0000, 30, 30, 90, 90), 60 * 60);
 }
 
 } // namespace
