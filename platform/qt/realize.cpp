@@ -152,13 +152,17 @@ void QtCapture(WmWindow *w) {
   if (wid && wid->isVisible()) wid->grabMouse();
 }
 
-// Raising from the back to the front leaves the first child on top.
+// Raising from the back to the front leaves the first child on top.  Of
+// top-level windows only the frontmost is raised: the desktop keeps the
+// order of the others.
 void QtRestack(WmWindow *parent) {
-  HWND last = parent ? parent->lastChild : wm.desktopLast;
-  for (WmWindow *c = WmGet(last); c; c = WmGet(c->prev))
-    if (c->widget && !qobject_cast<QMenu *>(c->widget.data()) &&
-        (parent || c->widget->isVisible()))
-      c->widget->raise();
+  if (!parent) {
+    WmWindow *front = WmGet(wm.desktopFirst);
+    if (front && front->widget && front->widget->isVisible()) front->widget->raise();
+    return;
+  }
+  for (WmWindow *c = WmGet(parent->lastChild); c; c = WmGet(c->prev))
+    if (c->widget && !qobject_cast<QMenu *>(c->widget.data())) c->widget->raise();
 }
 
 QWidget *PmWindowWidget(HWND hwnd) {

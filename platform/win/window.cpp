@@ -276,7 +276,7 @@ extern "C" HWND WinCreateWindow(HWND hwndParent, const char *cls, const char *te
   if (c.kind == WK_CLIENT) WmSurfaceCreate(w);
   QtRealize(w);
   QtPlace(w);
-  QtRestack(WmGet(hwndParent));
+  if (WmWindow *p = WmGet(hwndParent)) QtRestack(p);
 
   PMCREATESTRUCT cs;
   cs.pPresParams = presParams;
