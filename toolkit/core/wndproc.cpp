@@ -27,7 +27,17 @@ static PFNWP frame_proc(void) {
 
 uintptr_t DOCFRAMEWNDPROC(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) {
   PFNWP proc = frame_proc();
-  if (msg == WM_HELP && qar_cb.help) qar_cb.help();
+  if (msg == WM_HELP) {
+    // The request is passed on to the client, whose default hands it back
+    // up to the frame: one request calls help once.
+    static bool in_help;
+    if (in_help) return proc ? proc(hwnd, msg, mp1, mp2) : 0;
+    in_help = true;
+    if (qar_cb.help) qar_cb.help();
+    MRESULT r = proc ? proc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
+    in_help = false;
+    return r;
+  }
   // Keys such as the close key act on the application, not the document.
   if (msg == WM_SYSCOMMAND && SHORT1FROMMP(mp2) == CMDSRC_ACCELERATOR && qar_task_win &&
       qar_task_win->frame && qar_task_win->frame != hwnd)
