@@ -11,6 +11,7 @@
 #include "spine_fixture.h"
 #include "toolkit/windows/internal.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -125,6 +126,29 @@ TEST_F(TranslateTest, ThumbDragGivesTrackThenThumbAndNothingAtTheEnd) {
   EXPECT_EQ(sc[1].ev.u.scroll.pos, 20);
   EXPECT_EQ(sc[2].ev.u.scroll.what, SC_THUMB);
   EXPECT_EQ(sc[2].win, a);
+}
+
+TEST_F(TranslateTest, DraggingTheFrameScrollBarsSlider) {
+  WINDOW a = doc("A", 1, 0);
+  set_scroll_range(a, SB_SEL_VERT, 0, 100);
+  QWidget *w = PmWindowWidget(WinWindowFromID(spine_frame(a), FID_VERTSCROLL));
+  QAbstractSlider *slider = qobject_cast<QAbstractSlider *>(w);
+  ASSERT_NE(slider, nullptr);
+  prog.events.clear();
+  // What the slider does while the user drags its thumb.
+  slider->setSliderDown(true);
+  slider->setSliderPosition(30);
+  slider->setSliderPosition(60);
+  slider->setSliderDown(false);
+  spine_pump();
+  auto sc = spine_events(E_VSCROLL);
+  ASSERT_EQ(sc.size(), 3u);
+  EXPECT_EQ(sc[0].ev.u.scroll.what, SC_THUMBTRACK);
+  EXPECT_EQ(sc[0].ev.u.scroll.pos, 30);
+  EXPECT_EQ(sc[1].ev.u.scroll.what, SC_THUMBTRACK);
+  EXPECT_EQ(sc[1].ev.u.scroll.pos, 60);
+  EXPECT_EQ(sc[2].ev.u.scroll.what, SC_THUMB);
+  EXPECT_EQ(sc[2].ev.u.scroll.pos, 60);
 }
 
 TEST_F(TranslateTest, MouseMessagesAndTheFlip) {
