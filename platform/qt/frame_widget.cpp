@@ -222,5 +222,8 @@ void QtSetIcon(WmWindow *frame, const PMIMAGETPL *icon) {
                                         : qRgba(0, 0, 0, 255);
       img.setPixel(x, y, c);
     }
-  wid->setWindowIcon(QIcon(QPixmap::fromImage(img)));
+  QIcon qicon(QPixmap::fromImage(img));
+  wid->setWindowIcon(qicon);
+  // Child frames show the program's icon in their title bars.
+  if (frame->parent == HWND_DESKTOP) QApplication::setWindowIcon(qicon);
 }
