@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/internal/wm_auto.h"
+#include "platform/pmres.h"
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
 
@@ -89,6 +90,28 @@ TEST_F(FatalTest, UnopenableLogStillShowsTheFatalBox) {
         fatal("without a log");
       },
       ::testing::ExitedWithCode(1), "BOX System Error: without a log\n$");
+}
+
+// Resources of a program that lacks what the toolkit needs of it.
+const BYTE kString[] = {7, 0, 'Q', 'a', 'r', 'T', 'e', 's', 't'};
+const PMRESOURCE kOnlyClassName[] = {{RT_STRING, 9011, sizeof kString, kString}};
+const PMRESOURCE kNoClassName[] = {{RT_STRING, 1, sizeof kString, kString}};
+
+TEST_F(FatalTest, MissingResourcesAreStartUpErrors) {
+  struct {
+    const char *name;
+    const PMRESOURCE *table;
+    const char *numbers;
+  } rows[] = {{"no_class_name", kNoClassName, "38002"},
+              {"no_menu_bar", kOnlyClassName, "41014"}};
+  for (const auto &r : rows)
+    EXPECT_EXIT(
+        {
+          PmResRegister(0, r.table, 1);
+          spine_start();
+        },
+        ::testing::ExitedWithCode(1), std::string("Internal QAR Error: ") + r.numbers)
+        << r.name;
 }
 
 TEST_F(FatalTest, AlertOkReturnsOne) {

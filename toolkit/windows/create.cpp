@@ -129,7 +129,7 @@ static WINDOW create_window(const RECT *rect, const char *title, int16_t type, i
                                   QAR_FRAME_RID, &client);
   if (!frame || !client) {
     qar_pmerror();
-    qar_interr(41013);
+    qar_interr(task ? 41016 : 41013);
   }
   if (!w->hwnd) win_attach_building(client);
   w->hwnd = client;
