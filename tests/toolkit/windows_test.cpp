@@ -436,6 +436,15 @@ TEST_F(WindowsTest, ArgumentFaultsAreInternalErrors) {
          new_window(&r, "x", WT_DOCUMENT, 1, 0, 0, 1);
        }, "41063"},
       {"trap_dead_window", [] { trap_mouse((WINDOW)&prog); }, "35501"},
+      {"document_with_parent", [] {
+         new_child_window(nullptr, "x", WT_DOCUMENT, 0, 0, 0, 0, _STD_WIN, 0, 0, 0, 0, 1, 1);
+       }, "41093"},
+      {"scroll_pos_bad_selector", [] { set_scroll_pos(_STD_WIN, 5, 0); }, "41046"},
+      {"scroll_pos_not_a_control", [] { set_scroll_pos(_STD_WIN, SB_SEL_CONTROL, 0); }, "41099"},
+      {"title_buffer_length", [] {
+         char b[4];
+         get_title(_STD_WIN, b, 0);
+       }, "41051"},
   };
   for (const auto &r : rows)
     EXPECT_EXIT(
