@@ -12,10 +12,6 @@
 #include "platform/internal/cp850.h"
 #include "platform/internal/wm_auto.h"
 
-// Provided by window managers that can hand message boxes to automation.
-void PmSetMsgBoxHook(USHORT (*hook)(const char *text, const char *caption, USHORT style))
-    __attribute__((weak));
-
 namespace {
 
 struct Answer {
@@ -132,7 +128,7 @@ QMessageBox *VisibleMessageBox(void) {
 } // namespace
 
 void ScnInstallMsgBoxHook(bool on) {
-  if (PmSetMsgBoxHook) PmSetMsgBoxHook(on ? MsgBoxHook : nullptr);
+  PmSetMsgBoxHook(on ? MsgBoxHook : nullptr);
 }
 
 ScnOutcome ScnHandleQtMsgBox(ScnRunner *r) {

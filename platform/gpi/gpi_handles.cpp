@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gpi/gpi_internal.h"
+#include "platform/pmwin.h"
 
 namespace {
 
@@ -28,9 +29,6 @@ constexpr uint32_t kSlotLimit = 0xFFFF;
 
 thread_local ULONG gpiLastError = GPIERR_NONE;
 
-// The window manager's error information (pmwin.h), so WinGetErrorInfo also
-// reports graphics failures; weak, so this layer links on its own.
-extern "C" void PmSetErrorInfo(ULONG code, const char *text) __attribute__((weak));
 
 static const char *errorText(ULONG code) {
   static const struct {
@@ -65,8 +63,7 @@ static const char *errorText(ULONG code) {
 
 void gpiSetError(ULONG code) {
   gpiLastError = code;
-  if (PmSetErrorInfo)
-    PmSetErrorInfo(code, errorText(code));
+  PmSetErrorInfo(code, errorText(code));
 }
 
 extern "C" ULONG PmGpiLastError(void) { return gpiLastError; }

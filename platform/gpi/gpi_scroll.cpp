@@ -3,15 +3,8 @@
 #include <cstring>
 
 #include "platform/gpi/gpi_internal.h"
-
-
-// The window manager's (platform/internal/wm_auto.h, platform/pmwin.h,
-// declared here again with the weak attribute); resolved at run time so that the graphics layer
-// links on its own (without it WinScrollWindow fails with
-// GPIERR_INVALID_WINDOW).
-PmSurface *PmWindowSurface(HWND hwnd) __attribute__((weak));
-extern "C" BOOL WinInvalidateRect(HWND hwnd, const RECTL *prcl, BOOL includeChildren)
-    __attribute__((weak));
+#include "platform/internal/wm_auto.h"
+#include "platform/pmwin.h"
 
 QRegion PmGpiScrollSurface(PmSurface *surface, const QRect &area, int dx, int dy) {
   QImage &img = surface->image;
@@ -50,7 +43,7 @@ static QRect imageRect(const RECTL &r, int h) {
 extern "C" LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclScroll,
                                 const RECTL *prclClip, HRGN hrgnUpdate, RECTL *prclUpdate,
                                 ULONG fl) {
-  PmSurface *s = PmWindowSurface ? PmWindowSurface(hwnd) : nullptr;
+  PmSurface *s = PmWindowSurface(hwnd);
   if (!s) {
     gpiSetError(GPIERR_INVALID_WINDOW);
     return RGN_ERROR;
@@ -86,7 +79,7 @@ extern "C" LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclSc
     *prclUpdate = dev.isEmpty() ? RECTL{0, 0, 0, 0}
                                 : RECTL{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
   }
-  if ((fl & SW_INVALIDATERGN) && WinInvalidateRect) {
+  if (fl & SW_INVALIDATERGN) {
     for (const QRect &r : dev) {
       RECTL rc{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
       WinInvalidateRect(hwnd, &rc, FALSE);

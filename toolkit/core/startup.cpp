@@ -3,21 +3,15 @@
 
 #include "platform/pmgpi.h"
 #include "platform/pmres.h"
+#include "toolkit/stddlg/internal.h"
 #include "toolkit/windows/internal.h"
 
 enum { QAR_CLASS_STRING = 9011, QAR_MENU_RID = 9001, QAR_ABOUT_RID = 9050 };
 
-// The directory services live in toolkit/stddlg; the references are weak so
-// that the core also links without them (tests of the core alone).
-extern "C" void startup_dir(void) __attribute__((weak));
-extern "C" void cmdline_file(const char *cmdline) __attribute__((weak));
-
-void qar_startup_dir(void) {
-  if (startup_dir) startup_dir();
-}
+void qar_startup_dir(void) { startup_dir(); }
 
 void qar_cmdline_file(const char *cmdline) {
-  if (cmdline_file) cmdline_file(cmdline);
+  cmdline_file(cmdline);
 }
 
 static int16_t sysval(SHORT index) { return (int16_t)WinQuerySysValue(HWND_DESKTOP, index); }
