@@ -67,9 +67,44 @@ extern DIRECTORY _DEFAULT_DIR;
 #endif
 
 /* ---- Alerts --------------------------------------------------------------------
- * error shows the formatted message with an OK button, captioned with the
- * application's name, and answers 1.  It has C++ linkage so that the
+ * error shows the formatted message with an OK button and answers 1; while
+ * another toolkit dialog runs it shows a system-modal message box instead,
+ * captioned with the application's name.  It has C++ linkage so that the
  * library never stands in for the C library's own function of that name. */
 int16_t error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A question with up to three answers (b3 may be NULL): 0 for b1 (the
+ * default, top), 1 for b2 (bottom), 2 for b3 (middle; also Esc and close).
+ * Each text gets a "~" before its first letter unless it has one or an "&"
+ * already, or is "OK" on the top button or "Cancel" on the middle one. */
+int16_t ask(const char *b1, const char *b2, const char *b3, const char *fmt, ...)
+    __attribute__((format(printf, 4, 5)));
+/* The formatted message with an OK button; answers 1. */
+int16_t note(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+/* Asks for one line of text, buf holding the default answer.  OK: at most
+ * size - 1 characters into buf, answers buf; Cancel: NULL. */
+char *get_str_response(const char *prompt, char *buf, int16_t size);
+/* The about box (template about_box_rid); its Help button calls help().
+ * Non-zero when shown; otherwise "Can't show about box." through msg. */
+int16_t about_box(void);
+/* String id of the program's string tables, at most size - 1 characters;
+ * NULL (QERR_RESOURCE) when there is no such string. */
+char *get_res_str(int16_t id, char *buf, int16_t size);
+/* New list of the strings first..last (either order; listed in increasing
+ * order); NULL when one is missing or out of memory. */
+SLIST list_res_str(int16_t first, int16_t last);
+
+/* The dialog handlers of the alerts, the prompt and the about box. */
+int16_t _CB_QAR_ALERT(int16_t item_id, DLG_EVENT *dlg_ev);
+int16_t _CB_QAR_RESPONSE(int16_t item_id, DLG_EVENT *dlg_ev);
+int16_t _CB_QAR_ABOUT(int16_t item_id, DLG_EVENT *dlg_ev);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
