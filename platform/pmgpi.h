@@ -208,14 +208,15 @@ BOOL GpiSetLineEnd(HPS hps, LONG end);
 BOOL GpiSetPattern(HPS hps, LONG symbol);
 LONG GpiQueryPattern(HPS hps);
 
-/* Local identifiers 1 .. 254 name bitmaps (and later fonts) in a
- * presentation space. */
+/* Local identifiers 1 .. 254 name bitmaps and logical fonts in a
+ * presentation space; an identifier names one of them at a time. */
 #define LCID_DEFAULT 0L
 #define LCID_ALL (-1L)
 #define LCID_MAX 254L
 /* Tags bitmap hbm with the unused identifier lcid in hps. */
 BOOL GpiSetBitmapId(HPS hps, HBITMAP hbm, LONG lcid);
-/* Removes the tag lcid (LCID_ALL: every tag); the bitmap remains. */
+/* Removes the tag lcid (LCID_ALL: every tag); the bitmap remains.  A
+ * logical font under lcid is deleted. */
 BOOL GpiDeleteSetId(HPS hps, LONG lcid);
 /* Selects the pattern set: LCID_DEFAULT for the built-in symbols, or the
  * lcid of a tagged bitmap, whose top-left 8 x 8 pixels (repeated when it is
@@ -347,6 +348,147 @@ HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG cy);
 BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr);
 /* Fails while the bitmap carries a local identifier. */
 BOOL GpiDeleteBitmap(HBITMAP hbm);
+
+/* ---- Memory device contexts ---------------------------------------------- */
+/* A memory device context draws into the bitmap selected into its
+ * presentation space; it takes the resolution of hdcComp (0: the screen).
+ * Only OD_MEMORY is opened here; token, count and data are not used. */
+#define OD_MEMORY 8L
+HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data, HDC hdcComp);
+/* Selects hbm into the memory presentation space (0: none) and answers the
+ * bitmap selected before (0: none), or HBM_ERROR.  A bitmap is selected into
+ * one device context at a time, and cannot be deleted while it is. */
+#define HBM_ERROR ((HBITMAP)0xFFFFFFFFu)
+HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm);
+/* Copies rows [start, start + count) (row 0 at the bottom) of the selected
+ * bitmap into buffer (cb bytes, enough for every row asked for) in the packed
+ * form of GpiCreateBitmap, with pbmi's cBitCount (1 or 24) and cPlanes (1);
+ * fills in pbmi's size and, for one bit, the colours of 0 and 1 bits.  A
+ * pixel of another colour becomes the bit of the nearer colour.  Answers the
+ * rows copied, or GPI_ALTERROR. */
+#define GPI_ALTERROR (-1L)
+LONG GpiQueryBitmapBits(HPS hps, LONG start, LONG count, BYTE *buffer, ULONG cb, BITMAPINFO *pbmi);
+
+/* ---- Page viewport ------------------------------------------------------- */
+/* The page is placed on the device with its lower-left corner at the
+ * viewport's lower-left corner; units stay pixels, so the viewport always has
+ * the page's size (the page size given at creation, else the device's) and a
+ * rectangle of another size is refused.  Offsets are limited to 2^24 either
+ * way.  Drawing moves with the viewport; clip regions stay in device
+ * coordinates. */
+BOOL GpiSetPageViewport(HPS hps, const RECTL *prcl);
+BOOL GpiQueryPageViewport(HPS hps, RECTL *prcl);
+
+/* ---- Fonts ----------------------------------------------------------------- */
+/* The faces are the fonts installed on the machine, each style its own face
+ * (its family name, then the style unless it is the regular one), every one
+ * scalable ("outline").  Four more faces stand first, each in up to four
+ * styles, drawn with an installed face of matching metrics:
+ *   "System Proportional"  the desktop's user-interface face
+ *   "Courier"              a Courier-compatible fixed-pitch face
+ *   "Helvetica"            a Helvetica-compatible face
+ *   "Times Roman"          a Times-compatible face
+ * Names and text are code page 850.  Sizes are device pixels at the
+ * resolution of the presentation space's device. */
+#define FACESIZE 32
+#define QF_PUBLIC 0x0001u
+#define QF_PRIVATE 0x0002u /* fonts the program loaded itself: there are none */
+typedef struct FONTMETRICS {
+  char szFacename[FACESIZE];   /* the name to ask for */
+  char szFamilyname[FACESIZE]; /* the installed family that draws it */
+  LONG lMatch;                 /* this exact face; negative for a device font */
+  USHORT usCodePage;           /* 850 */
+  USHORT usWeightClass;        /* 1 (thin) .. 9 (black): 4 regular, 7 bold */
+  USHORT fsType;               /* FM_TYPE_ */
+  USHORT fsDefn;               /* FM_DEFN_ */
+  USHORT fsSelection;          /* FM_SEL_ */
+  SHORT sNominalPointSize;     /* decipoints the metrics are given for */
+  SHORT sXDeviceRes;           /* pixels per inch of the metrics */
+  SHORT sYDeviceRes;
+  LONG lEmHeight;
+  LONG lXHeight;
+  LONG lMaxAscender;
+  LONG lMaxDescender;
+  LONG lInternalLeading;       /* lMaxBaselineExt - lEmHeight, at least 0 */
+  LONG lExternalLeading;
+  LONG lAveCharWidth;
+  LONG lMaxCharInc;
+  LONG lMaxBaselineExt;        /* lMaxAscender + lMaxDescender */
+  LONG lUnderscoreSize;
+  LONG lUnderscorePosition;    /* below the baseline */
+} FONTMETRICS;
+#define FM_TYPE_FIXED 0x0001u
+#define FM_DEFN_OUTLINE 0x0001u
+#define FM_SEL_ITALIC 0x0001u    /* italic or slanted */
+#define FM_SEL_UNDERSCORE 0x0002u
+#define FM_SEL_BOLD 0x0004u      /* weight class above 6 */
+/* With *pcFonts 0: answers the number of faces named facename (null: all).
+ * Otherwise fills up to *pcFonts records of cbMetrics bytes each (at most
+ * sizeof(FONTMETRICS) of each is written), sets *pcFonts to the number filled
+ * and answers how many remain; GPI_ALTERROR on failure.  Outline faces are
+ * measured at 12 points. */
+LONG GpiQueryFonts(HPS hps, ULONG options, const char *facename, LONG *pcFonts, LONG cbMetrics,
+                   FONTMETRICS *afm);
+
+/* The attributes of a logical font (56 bytes). */
+typedef struct FATTRS {
+  USHORT usRecordLength;     /* sizeof(FATTRS) */
+  USHORT fsSelection;        /* FATTR_SEL_: styles drawn on top of the face */
+  LONG lMatch;               /* a face's lMatch, or 0: by name */
+  char szFacename[FACESIZE];
+  USHORT idRegistry;
+  USHORT usCodePage;         /* 850 (0 is taken as 850) */
+  LONG lMaxBaselineExt;      /* with a character box below a pixel: the height */
+  LONG lAveCharWidth;
+  USHORT fsType;             /* FATTR_TYPE_ */
+  USHORT fsFontUse;
+} FATTRS;
+#define FATTR_SEL_ITALIC 0x0001u
+#define FATTR_SEL_UNDERSCORE 0x0002u
+#define FATTR_SEL_STRIKEOUT 0x0004u
+#define FATTR_SEL_BOLD 0x0020u
+#define FATTR_TYPE_FIXED 0x0002u /* a fixed-pitch face is wanted */
+#define FONT_DEFAULT 1L /* no face of that name or match: the default face */
+#define FONT_MATCH 2L
+/* Creates a logical font under the unused local identifier lcid (1 ..
+ * LCID_MAX; bitmaps and fonts share the identifiers).  The face is the one
+ * lMatch names when its name is szFacename too, else the face of that name,
+ * else the installed family of that name, else the default face.  name (8
+ * bytes) is not used.  Answers FONT_MATCH, FONT_DEFAULT or GPI_ERROR. */
+LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FATTRS *pfat);
+/* The font text is drawn in: LCID_DEFAULT (the default face) or the
+ * identifier of a logical font.  Deleting the identifier (GpiDeleteSetId)
+ * falls back to LCID_DEFAULT. */
+BOOL GpiSetCharSet(HPS hps, LONG lcid);
+LONG GpiQueryCharSet(HPS hps);
+#define CM_DEFAULT 0L
+#define CM_MODE1 1L
+#define CM_MODE2 2L
+#define CM_MODE3 3L
+/* Recorded; every mode draws the same way here. */
+BOOL GpiSetCharMode(HPS hps, LONG mode);
+LONG GpiQueryCharMode(HPS hps);
+typedef struct SIZEF {
+  FIXED cx;
+  FIXED cy;
+} SIZEF;
+/* The character box sizes text: its height is the em height in pixels (16.16,
+ * rounded to whole pixels, at most 4096); below one pixel the font keeps its
+ * own size (lMaxBaselineExt, else 12 points).  The width is kept for the
+ * query; glyphs keep the face's proportions.  Negative sizes are refused. */
+BOOL GpiSetCharBox(HPS hps, const SIZEF *psizfxBox);
+BOOL GpiQueryCharBox(HPS hps, SIZEF *psizfxBox);
+/* Metrics of the current font at the current character box. */
+BOOL GpiQueryFontMetrics(HPS hps, LONG cbMetrics, FONTMETRICS *pfm);
+/* The text box of count characters drawn from (0, 0): up to TXTBOX_COUNT
+ * points; the right edges are the advance of the string. */
+#define TXTBOX_TOPLEFT 0
+#define TXTBOX_BOTTOMLEFT 1
+#define TXTBOX_TOPRIGHT 2
+#define TXTBOX_BOTTOMRIGHT 3
+#define TXTBOX_CONCAT 4 /* where the next character would start */
+#define TXTBOX_COUNT 5
+BOOL GpiQueryTextBox(HPS hps, LONG count, const char *text, LONG npoints, POINTL *aptl);
 
 /* ---- Window drawing ------------------------------------------------------ */
 #define DBM_NORMAL 0x0000u  /* unscaled, lower-left corner at the destination's */

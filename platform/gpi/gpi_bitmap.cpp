@@ -141,11 +141,11 @@ extern "C" BOOL GpiDeleteBitmap(HBITMAP hbm) {
   GpiBitmap *bm = gpiBitmap(hbm);
   if (!bm)
     return FALSE;
-  if (bm->tags > 0) {
+  if (bm->tags > 0 || bm->selectedIn) {
     gpiSetError(GPIERR_BITMAP_IN_USE);
     return FALSE;
   }
-  PmGpiSurfaceGone(&bm->surface); // memory device contexts drawing into it
+  PmGpiSurfaceGone(&bm->surface); // nothing may keep drawing into it
   gpiFree(GPIK_BMP, hbm);
   delete bm;
   return TRUE;

@@ -1,5 +1,6 @@
 // Device contexts over drawing surfaces, device capabilities, and the
 // window manager's entries (a window's device context, a window going).
+// Memory device contexts are opened in gpi_memdc.cpp.
 #include <cstdlib>
 
 #include "platform/gpi/gpi_internal.h"
@@ -51,6 +52,10 @@ extern "C" BOOL DevCloseDC(HDC hdc) {
     gpiSetError(GPIERR_ALREADY_ASSOCIATED);
     return FALSE;
   }
+  // A memory device context lets go of its bitmap.
+  if (GpiBitmap *bm = dc->bitmap ? (GpiBitmap *)gpiLookup(GPIK_BMP, dc->bitmap) : nullptr)
+    if (bm->selectedIn == dc)
+      bm->selectedIn = nullptr;
   gpiFree(GPIK_DC, hdc);
   delete dc;
   return TRUE;
@@ -70,6 +75,9 @@ int gpiScreenDpi() {
   return dpi;
 }
 
+int gpiDpiX(const GpiDC *dc) { return dc && dc->dpiX > 0 ? dc->dpiX : gpiScreenDpi(); }
+int gpiDpiY(const GpiDC *dc) { return dc && dc->dpiY > 0 ? dc->dpiY : gpiScreenDpi(); }
+
 extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
   GpiDC *dc = gpiDC(hdc);
   if (!dc)
@@ -78,23 +86,26 @@ extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!dc->surface) {
+  if (!dc->surface && !dc->memory) {
     gpiSetError(GPIERR_DC_GONE);
     return FALSE;
   }
-  int dpi = gpiScreenDpi();
+  const int dpiX = gpiDpiX(dc), dpiY = gpiDpiY(dc);
   // Pixels per metre, rounded: 96 per inch is 3780 per metre.
-  LONG perMetre = (LONG)((dpi * 10000L + 127) / 254);
+  auto perMetre = [](int dpi) { return (LONG)((dpi * 10000L + 127) / 254); };
   LONG caps[CAPS_COUNT];
-  caps[CAPS_WIDTH] = dc->surface->image.width();
-  caps[CAPS_HEIGHT] = dc->surface->image.height();
-  caps[CAPS_HORIZONTAL_RESOLUTION] = perMetre;
-  caps[CAPS_VERTICAL_RESOLUTION] = perMetre;
-  caps[CAPS_HORIZONTAL_FONT_RES] = dpi;
-  caps[CAPS_VERTICAL_FONT_RES] = dpi;
+  // A memory device context without a bitmap has no pixels.
+  caps[CAPS_WIDTH] = dc->surface ? dc->surface->image.width() : 0;
+  caps[CAPS_HEIGHT] = dc->surface ? dc->surface->image.height() : 0;
+  caps[CAPS_HORIZONTAL_RESOLUTION] = perMetre(dpiX);
+  caps[CAPS_VERTICAL_RESOLUTION] = perMetre(dpiY);
+  caps[CAPS_HORIZONTAL_FONT_RES] = dpiX;
+  caps[CAPS_VERTICAL_FONT_RES] = dpiY;
   caps[CAPS_COLORS] = 1L << 24;
-  caps[CAPS_RASTER_CAPS] =
-      CAPS_RASTER_FONTS | CAPS_RASTER_BITBLT | CAPS_RASTER_BITBLT_SCALING | CAPS_RASTER_SET_PEL;
+  caps[CAPS_RASTER_CAPS] = dc->rasterCaps >= 0 ? dc->rasterCaps
+                                                : (LONG)(CAPS_RASTER_FONTS | CAPS_RASTER_BITBLT |
+                                                         CAPS_RASTER_BITBLT_SCALING |
+                                                         CAPS_RASTER_SET_PEL);
   for (LONG i = 0; i < count; i++)
     values[i] = caps[start + i];
   return TRUE;

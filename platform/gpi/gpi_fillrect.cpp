@@ -58,7 +58,8 @@ extern "C" BOOL GpiErase(HPS hps) {
   GpiTarget t;
   if (!gpiBegin(ps, &t))
     return TRUE;
-  RECTL all{0, 0, t.width, t.height};
+  // Everything the clip allows, in page coordinates.
+  RECTL all{t.bbox.left(), t.height - 1 - t.bbox.bottom(), t.bbox.right() + 1, t.height - t.bbox.top()};
   paintRect(&t, &ink, all);
   gpiEnd(&t);
   return TRUE;

@@ -3,6 +3,7 @@
 #ifndef PM_GPI_INTERNAL_H
 #define PM_GPI_INTERNAL_H
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -17,9 +18,14 @@ enum GpiKind : uint32_t { GPIK_DC = 1, GPIK_PS = 2, GPIK_RGN = 3, GPIK_BMP = 4 }
 struct GpiPS;
 
 struct GpiDC {
-  PmSurface *surface = nullptr; // null once the surface is gone
+  PmSurface *surface = nullptr; // null once the surface is gone (memory: no bitmap)
   GpiPS *ps = nullptr;          // associated presentation space
   bool memory = false;          // a memory device context (bitmaps)
+  HBITMAP bitmap = 0;           // memory: the selected bitmap
+  // Resolution in pixels per inch (0: the screen's) and raster capabilities
+  // (-1: the screen's); a printer's device context sets its own.
+  int dpiX = 0, dpiY = 0;
+  LONG rasterCaps = -1;
 };
 
 struct GpiRegion {
@@ -33,6 +39,7 @@ struct GpiBitmap {
   USHORT bitCount = 1;  // 1 or 24
   uint32_t color0 = 0x000000, color1 = 0xFFFFFF; // one-bit colours of 0 and 1 bits
   int tags = 0;         // local identifiers naming it in any presentation space
+  GpiDC *selectedIn = nullptr; // the memory device context it is selected into
 };
 
 // A segment or figure point in device coordinates.
@@ -52,8 +59,22 @@ struct GpiEdge {
   int dir;               // +1 downward in the image, -1 upward
 };
 
-// The font slot: the default application font until logical fonts come.
-struct GpiFont;
+// A logical font under a local identifier: the face and what is drawn on
+// top of it (gpi_font_logical.cpp).
+struct GpiFontSlot {
+  bool used = false;
+  int face = -1;        // index into the face list; -1: the default face
+  USHORT selection = 0; // FATTR_SEL_ styles to simulate
+  LONG baselineExt = 0; // the height asked for, for a character box below a pixel
+};
+
+// The font text is drawn in now, built on demand from the character set and
+// the character box; each presentation space keeps its own copy, so
+// presentation spaces on different threads share nothing.
+struct GpiTextFont {
+  bool valid = false;
+  QFont font;
+};
 
 struct GpiPS {
   HPS handle = 0;
@@ -106,7 +127,14 @@ struct GpiPS {
   std::vector<GpiPt> flat;
   std::vector<GpiPt> piece;
   QImage textMask;
-  const GpiFont *font = nullptr; // null: the default font
+  // Fonts: local identifiers naming logical fonts, the character set and box.
+  GpiFontSlot lcidFont[LCID_MAX + 1];
+  LONG charSet = LCID_DEFAULT;
+  LONG charMode = CM_MODE1;
+  SIZEF charBox{0, 0}; // 0 x 0: the font's own size
+  GpiTextFont textFont;
+  // Page viewport: device position of the page's lower-left corner.
+  POINTL view{0, 0};
 };
 
 // Handle tables; lookups fail (and record GPIERR_INVALID_HANDLE) on stale
@@ -129,6 +157,46 @@ GpiDC *gpiDC(HDC hdc);
 bool gpiResolveColor(const GpiPS *ps, LONG color, bool background, uint32_t *rgb);
 // Screen resolution in pixels per inch.
 int gpiScreenDpi();
+// Resolution of a device context (pixels per inch).
+int gpiDpiX(const GpiDC *dc);
+int gpiDpiY(const GpiDC *dc);
+
+// ---- Fonts (gpi_font_*.cpp) ----------------------------------------------
+// One face of the face list: an installed family in one style, under the
+// name it is asked for by.
+struct GpiFace {
+  QString family;         // as Qt names it (may carry a foundry: "Nimbus Sans [urw]")
+  QString style;          // the installed style
+  QByteArray name;        // the face name, code page 850, shorter than FACESIZE
+  QByteArray familyName;  // the installed family without its foundry, code page 850
+  int weight = 400;       // Qt's weight scale
+  int stretch = 100;
+  bool italic = false;    // italic or slanted
+  bool fixed = false;
+};
+// Whether fonts can be used (a GUI application runs); records
+// GPIERR_NO_DISPLAY when not.
+bool gpiFontsReady();
+// The face list, built once on first use (empty without fonts); the match
+// identifier of face i is i + 1.
+const std::vector<GpiFace> &gpiFaces();
+// The font of face (-1: the default face's family) with the FATTR_SEL_
+// styles drawn on top, at an em height of emPx pixels.
+QFont gpiFaceFont(int face, USHORT selection, int emPx);
+// Metrics of a font built by gpiFaceFont at emPx on a device of that
+// resolution.
+void gpiFontMetrics(const QFont &font, int face, int emPx, int dpiX, int dpiY, FONTMETRICS *fm);
+// The longest string drawn or measured in one call; longer ones are cut.
+enum { GPI_MAX_CHARS = 4096 };
+// The largest em height of a font, in pixels.
+enum { GPI_MAX_EM = 4096 };
+
+// The font text is drawn in by ps now.
+const QFont &gpiCurrentFont(GpiPS *ps);
+// Whether lcid names a logical font in ps; removing one (LCID_ALL: all)
+// falls back to the default character set when it was selected.
+bool gpiFontIdUsed(const GpiPS *ps, LONG lcid);
+void gpiFontIdRemove(GpiPS *ps, LONG lcid);
 
 // Moves the pixels of area (image coordinates) by dx, dy (image directions:
 // right, down), keeping inside area; returns the uncovered part.

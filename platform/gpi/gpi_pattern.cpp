@@ -53,7 +53,7 @@ extern "C" BOOL GpiSetBitmapId(HPS hps, HBITMAP hbm, LONG lcid) {
   GpiBitmap *bm = gpiBitmap(hbm);
   if (!bm)
     return FALSE;
-  if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid]) {
+  if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid] || gpiFontIdUsed(ps, lcid)) {
     gpiSetError(GPIERR_INVALID_LCID);
     return FALSE;
   }
@@ -78,6 +78,11 @@ extern "C" BOOL GpiDeleteSetId(HPS hps, LONG lcid) {
     for (LONG i = 1; i <= LCID_MAX; i++)
       if (ps->lcidBitmap[i])
         untag(ps, i);
+    gpiFontIdRemove(ps, LCID_ALL);
+    return TRUE;
+  }
+  if (gpiFontIdUsed(ps, lcid)) {
+    gpiFontIdRemove(ps, lcid);
     return TRUE;
   }
   if (lcid < 1 || lcid > LCID_MAX || !ps->lcidBitmap[lcid]) {

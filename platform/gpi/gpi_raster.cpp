@@ -63,6 +63,10 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
     return false;
   if (!gpiEffectiveClip(ps, &t->rects, &t->nrects, &t->bbox))
     return false;
+  // The page viewport: page columns and rows (see GpiTarget).
+  t->ox = ps->view.x;
+  t->height -= ps->view.y;
+  t->bbox.translate(-t->ox, 0);
   t->bits = (uint32_t *)s->image.bits(); // detaches a shared image once
   t->stride = s->image.bytesPerLine() / 4;
   return true;
@@ -87,6 +91,7 @@ static inline void runOp(uint32_t *p, int n, GpiRop op) {
     p[i] = (p[i] & a) ^ x;
 }
 
+// Image columns x0..x1 of an image row, inside the clip.
 static void runInk(GpiTarget *t, const GpiInk *ink, int row, int x0, int x1) {
   uint32_t *line = t->bits + (qsizetype)row * t->stride;
   if (!ink->cell) {
@@ -115,6 +120,8 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
     x1 = t->bbox.right();
   if (x0 > x1)
     return;
+  x0 += t->ox; // image columns from here on
+  x1 += t->ox;
   if (t->nrects == 1) {
     runInk(t, ink, row, (int)x0, (int)x1);
     return;

@@ -19,16 +19,20 @@ struct GpiInk {
   bool none;           // nothing at all is drawn (no-shade, or both operations no-ops)
 };
 
-// One primitive's view of the surface, clip and touched area.
+// One primitive's view of the surface, clip and touched area.  Primitives
+// work in page columns and rows: with the page viewport moved by (vx, vy),
+// page column x is image column x + ox (ox = vx), and height is the surface
+// height less vy, so that row = height - 1 - y holds for page points.
 struct GpiTarget {
   PmSurface *surface;
   uint32_t *bits;
   qsizetype stride; // in pixels
   int width, height;
+  int ox;             // image column of page column 0
   const QRect *rects; // effective clip, image coordinates
   int nrects;
-  QRect bbox;   // bounding box of the clip
-  int dx0, dy0, dx1, dy1; // pixels touched so far (inclusive; empty when dx0 > dx1)
+  QRect bbox;   // bounding box of the clip, page columns
+  int dx0, dy0, dx1, dy1; // image pixels touched so far (inclusive; empty when dx0 > dx1)
   GpiPS *ps;
 };
 
@@ -56,10 +60,11 @@ inline void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row
       row >= t->bbox.top() && row <= t->bbox.bottom()) {
     if (ink->fg.nop)
       return;
-    uint32_t *p = t->bits + (qsizetype)row * t->stride + x;
+    const long long ix = x + t->ox;
+    uint32_t *p = t->bits + (qsizetype)row * t->stride + ix;
     *p = (*p & ink->fg.andMask) ^ ink->fg.xorMask;
-    if (x < t->dx0) t->dx0 = (int)x;
-    if (x > t->dx1) t->dx1 = (int)x;
+    if (ix < t->dx0) t->dx0 = (int)ix;
+    if (ix > t->dx1) t->dx1 = (int)ix;
     if (row < t->dy0) t->dy0 = (int)row;
     if (row > t->dy1) t->dy1 = (int)row;
     return;

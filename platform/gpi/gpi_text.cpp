@@ -1,32 +1,11 @@
-// Character strings: rendered by Qt without antialiasing into a reused
-// mask, then written with the mix (glyphs) and the background mix (the
-// character box), each pixel once.
-#include <QCoreApplication>
+// Character strings: rendered by Qt without antialiasing in the current
+// font into a reused mask, then written with the mix (glyphs) and the
+// background mix (the character box), each pixel once.
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include "platform/gpi/gpi_raster.h"
 #include "platform/internal/cp850.h"
-
-// The font slot of a presentation space; the default one is the
-// application's font.  Logical fonts will add entries of their own.
-struct GpiFont {
-  QFont font;
-};
-
-static const GpiFont *defaultFont() {
-  static GpiFont *f = [] {
-    GpiFont *g = new GpiFont;
-    g->font = QGuiApplication::font();
-    g->font.setStyleStrategy(QFont::NoAntialias);
-    return g;
-  }();
-  return f;
-}
-
-// Longest string drawn in one call; longer ones are cut.
-static const LONG kMaxChars = 4096;
 
 extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const char *text) {
   GpiPS *ps = gpiDrawPS(hps);
@@ -36,29 +15,34 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
   }
-  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-    gpiSetError(GPIERR_NO_DISPLAY);
+  if (!gpiFontsReady())
     return GPI_ERROR;
-  }
   ps->cp = *pptl;
   ps->cpFresh = true;
   if (count == 0)
     return GPI_OK;
-  if (count > kMaxChars)
-    count = kMaxChars;
-  const GpiFont *f = ps->font ? ps->font : defaultFont();
+  if (count > GPI_MAX_CHARS)
+    count = GPI_MAX_CHARS;
+  const QFont &font = gpiCurrentFont(ps);
   const QString s = PmFromCp850(text, (int)count);
-  const QFontMetrics fm(f->font);
+  const QFontMetrics fm(font);
   const long long adv = fm.horizontalAdvance(s);
   const int ascent = fm.ascent(), descent = fm.descent();
   ps->cp.x = (LONG)std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, pptl->x + adv));
   GpiTarget t;
   if (!gpiBegin(ps, &t))
     return GPI_OK;
-  // The character box in image coordinates, cut to the clip.
+  // The character box (advance by ascent + descent) takes the background;
+  // glyphs may reach beyond it (italics, some accents), so the mask covers
+  // their bounding rectangle too.  Image rows, page columns.
   const long long baseRow = (long long)t.height - 1 - pptl->y;
-  long long left = pptl->x, right = pptl->x + adv - 1;
-  long long top = baseRow - ascent + 1, bottom = baseRow + descent;
+  const long long boxLeft = pptl->x, boxRight = pptl->x + adv - 1;
+  const long long boxTop = baseRow - ascent + 1, boxBottom = baseRow + descent;
+  const QRect ink = fm.boundingRect(s);
+  const long long left = std::min<long long>(boxLeft, pptl->x + ink.left());
+  const long long right = std::max<long long>(boxRight, pptl->x + ink.right());
+  const long long top = std::min<long long>(boxTop, baseRow + 1 + ink.top());
+  const long long bottom = std::max<long long>(boxBottom, baseRow + 1 + ink.bottom());
   long long cl = std::max<long long>(left, t.bbox.left()), cr = std::min<long long>(right, t.bbox.right());
   long long ct = std::max<long long>(top, t.bbox.top()), cb = std::min<long long>(bottom, t.bbox.bottom());
   if (cl > cr || ct > cb)
@@ -72,15 +56,17 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
     QPainter p(&mask);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(f->font);
+    p.setFont(font);
     p.setPen(QColor(255, 255, 255));
     p.setClipRect(0, 0, w, h);
     // Baseline at (x, baseRow) of the surface is (x - cl, baseRow - ct) here.
-    p.drawText(QPointF((double)(left - cl), (double)(baseRow - ct) + 1.0), s);
+    p.drawText(QPointF((double)(pptl->x - cl), (double)(baseRow - ct) + 1.0), s);
   }
-  GpiInk ink = gpiTextInk(ps);
-  GpiInk fg = gpiSolidInk(ink.fg), bg = gpiSolidInk(ink.bg);
+  GpiInk textInk = gpiTextInk(ps);
+  GpiInk fg = gpiSolidInk(textInk.fg), bg = gpiSolidInk(textInk.bg);
   for (int r = 0; r < h; r++) {
+    const long long row = ct + r;
+    const bool boxRow = row >= boxTop && row <= boxBottom;
     const uint32_t *m = (const uint32_t *)mask.constScanLine(r);
     int x = 0;
     while (x < w) {
@@ -88,9 +74,15 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
       int e = x + 1;
       while (e < w && (((m[e] & 0x00FF0000u) >= 0x00800000u) == on))
         e++;
-      const GpiInk &k = on ? fg : bg;
-      if (!k.none)
-        gpiSpan(&t, &k, (int)(ct + r), cl + x, cl + e - 1);
+      if (on) {
+        if (!fg.none)
+          gpiSpan(&t, &fg, (int)row, cl + x, cl + e - 1);
+      } else if (boxRow && !bg.none) {
+        // Background only inside the character box.
+        const long long a = std::max<long long>(cl + x, boxLeft), b = std::min<long long>(cl + e - 1, boxRight);
+        if (a <= b)
+          gpiSpan(&t, &bg, (int)row, a, b);
+      }
       x = e;
     }
   }

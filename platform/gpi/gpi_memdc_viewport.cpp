@@ -1,0 +1,48 @@
+// The page viewport: where the page lies on the device.  Pictures record a
+// rectangle of a window into a bitmap of the rectangle's size by moving the
+// page so that the rectangle's corner lands on the bitmap's.
+#include "platform/gpi/gpi_internal.h"
+
+static const LONG kMaxShift = 1L << 24;
+
+// The page size: as given at creation, else the device's.
+static SIZEL pageSize(const GpiPS *ps) {
+  if (ps->page.cx > 0 && ps->page.cy > 0)
+    return ps->page;
+  if (ps->dc && ps->dc->surface)
+    return SIZEL{ps->dc->surface->image.width(), ps->dc->surface->image.height()};
+  return SIZEL{0, 0};
+}
+
+extern "C" BOOL GpiQueryPageViewport(HPS hps, RECTL *prcl) {
+  GpiPS *ps = gpiPS(hps);
+  if (!ps)
+    return FALSE;
+  if (!prcl) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const SIZEL size = pageSize(ps);
+  *prcl = RECTL{ps->view.x, ps->view.y, ps->view.x + size.cx, ps->view.y + size.cy};
+  return TRUE;
+}
+
+extern "C" BOOL GpiSetPageViewport(HPS hps, const RECTL *prcl) {
+  GpiPS *ps = gpiPS(hps);
+  if (!ps)
+    return FALSE;
+  if (!prcl || prcl->xLeft < -kMaxShift || prcl->xLeft > kMaxShift ||
+      prcl->yBottom < -kMaxShift || prcl->yBottom > kMaxShift) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  // No scaling: the viewport keeps the page's size.
+  const SIZEL size = pageSize(ps);
+  if ((long long)prcl->xRight - prcl->xLeft != size.cx ||
+      (long long)prcl->yTop - prcl->yBottom != size.cy) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  ps->view = POINTL{prcl->xLeft, prcl->yBottom};
+  return TRUE;
+}
