@@ -1,9 +1,14 @@
-// The program's questions and notes that wait for the toolkit's alert
-// dialogs; each answers so that nothing of the user's is lost.
+// The program's questions and notes, asked through the toolkit's alerts.
 #include "drawprog/skalert.h"
+#include "toolkit/api.h"
 
-void note_text(const char *text) {}
+void note_text(const char *text) { note("%s", text ? text : ""); }
 
-int16_t ask_delete_objects(int16_t count) { return 0; }
+int16_t ask_delete_objects(int16_t count) {
+  return ask("Cancel", "Delete", NULL, "Delete %d objects?", count) == 1 ? 1 : 0;
+}
 
-int16_t ask_save_changes(const char *name, const char *verb) { return ANSWER_CANCEL; }
+int16_t ask_save_changes(const char *name, const char *verb) {
+  return ask("Save", "Discard", "Cancel", "Save changes to \"%s\" before %s?",
+             name && name[0] ? name : "(Untitled)", verb ? verb : "");
+}

@@ -70,6 +70,9 @@ void doc_size(void) {
 
 void main_event(WINDOW win, EVENT *ev) {
   if (ev->type == E_ACTIVATE && ev->u.activate.active == 0) return;
+  // Dialogs and other windows that hold no drawing end too; they free no
+  // slot and must leave the current document as it is.
+  if (ev->type == E_KILL_WINDOW && win != NULL && find_doc(win) == NULL) return;
   if (ev->type != E_MOUSE_MOVE) select_doc(win);
 
   switch (ev->type) {

@@ -1,5 +1,5 @@
 // Hooks into parts of the toolkit that are built later: printing, the
-// clipboard, the font cache, menus, the about box and the font menu.  Each
+// clipboard, the font cache, menus and the font menu.  Each
 // does nothing yet (see docs/toolkit.md).
 #include "toolkit/core/internal.h"
 
@@ -9,5 +9,4 @@ void qar_print_end(void) {}
 void qar_clipboard_close(void) {}
 void qar_font_cache_release(void) {}
 void qar_menu_setup(uint16_t rid) {}
-void qar_about_command(void) {}
 void qar_font_command(uint16_t tag) {}

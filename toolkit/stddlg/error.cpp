@@ -1,20 +1,24 @@
-// The error alert.  It shows the formatted message in a system-modal
+// The error alert.  While another toolkit dialog or alert runs, a second
+// modal dialog cannot be put up: the message then goes into a system-modal
 // message box with the error icon and OK, captioned with the application's
-// name -- the form the alert takes whenever its dialog cannot be put up.
-#include <stdarg.h>
+// name.
 #include <stdio.h>
 
-#include "platform/pmwin.h"
-#include "toolkit/core/internal.h"
+#include "toolkit/stddlg/alert_state.h"
 
 int16_t error(const char *fmt, ...) {
+  bool nested = qar_dlg.busy > 0;
+  DlgBusy busy;
   va_list ap;
   va_start(ap, fmt);
-  vsnprintf(qar_msg_text, sizeof qar_msg_text, fmt ? fmt : "", ap);
+  alert_format(fmt, ap);
   va_end(ap);
+  if (!nested) {
+    alert_run(RID_ALERT_ERROR, "OK", nullptr, nullptr);
+    return 1;
+  }
   const APPL_RECORD *appl = qar_appl();
   const char *caption = appl && appl->appl_name ? appl->appl_name : qar_ev.class_name;
-  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, qar_msg_text, caption, 0,
-                MB_OK | MB_ICONHAND | MB_SYSTEMMODAL);
-  return 1;
+  return (int16_t)WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, qar_msg_text, caption, 0,
+                                MB_OK | MB_ICONHAND | MB_SYSTEMMODAL);
 }

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "toolkit/core/internal.h"
+#include "toolkit/util/internal.h"
 
 // The header starts with a byte no string starts with, so a list can be
 // told from a string.
@@ -194,4 +195,19 @@ void slist_dbg(SLIST list) {
     // The log line is at most 200 bytes: long strings are cut.
     dbg("%4d: Refcon =%10ld   String = \"%.150s\"", n, (long)v, s);
   }
+}
+
+int16_t slist_append(SLIST list, SLIST_ELT *tail, const char *s, SLIST_VALUE value) {
+  if (!list || !tail || !s || slist_valid(s) || (*tail ? (*tail)->next != nullptr : list->first != nullptr)) {
+    _QARERRNO = QERR_ARGUMENT;
+    return 0;
+  }
+  SLIST_ELT e = elt_new(s, value);
+  if (!e) return 0;
+  if (*tail)
+    (*tail)->next = e;
+  else
+    list->first = e;
+  *tail = e;
+  return 1;
 }

@@ -1,7 +1,4 @@
-// What the window code needs of the dialog engine.  The dialog engine
-// fills these in; until then there are no dialogs.
+// What the window code needs of the dialog engine: closing a dialog's
+// window, dialog items by id, and disabling a modeless dialog.  The engine
+// (toolkit/dialogs/items.cpp) defines them.
 #include "toolkit/windows/internal.h"
-
-void dialog_close(WINDOW dlg) {}
-HWND dialog_item(int16_t id) { return NULLHANDLE; }
-void dialog_enable_modeless(WINDOW dlg, int16_t on) {}
