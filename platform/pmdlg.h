@@ -102,6 +102,9 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL enable);
 #define LIT_NONE ((SHORT)-1)
 #define LIT_FIRST ((SHORT)-1)
 #define LIT_SORTASCENDING ((SHORT)-2)
+#define LIT_MEMERROR ((SHORT)-2) /* answer of LM_INSERTITEM: the list is full */
+#define LIT_ERROR ((SHORT)-3)    /* answer of LM_INSERTITEM: bad index or no text */
+#define LS_MULTIPLESEL 0x0001u   /* style: any number of items may be selected */
 #define LM_QUERYITEMCOUNT 0x0190
 #define LM_INSERTITEM 0x0191      /* mp1 = index or LIT_END, mp2 = text; result = index */
 #define LM_DELETEITEM 0x0192      /* mp1 = index; result = items left */

@@ -7,15 +7,11 @@
 #include "platform/internal/cp850.h"
 #include "platform/internal/wm_auto.h"
 #include "platform/qt/widgets.h"
+#include "platform/win/ctl_wm.h"
 
 int qtPlacing = 0;
 
 namespace {
-class StaticWidget : public QLabel, public PmWidgetTag {
-public:
-  explicit StaticWidget(QWidget *parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
-};
-
 // The Qt rectangle of a window inside its parent's widget.
 QRect QtRect(const WmWindow *w) {
   if (w->parent == HWND_DESKTOP) {
@@ -67,12 +63,8 @@ void QtRealize(WmWindow *w) {
   case WK_MENU:
     made = QtMakeMenu(w, pw);
     break;
-  case WK_STATIC:
-    if (pw) {
-      StaticWidget *s = new StaticWidget(pw);
-      s->hwnd = w->hwnd;
-      made = s;
-    }
+  case WK_STATIC: // the controls (ctl_*.cpp)
+    made = QtMakeControl(w, pw);
     break;
   case WK_TITLEBAR:
   case WK_MINMAX:
@@ -82,7 +74,7 @@ void QtRealize(WmWindow *w) {
   if (!made) return;
   if (!qobject_cast<QMenu *>(made)) made->hide();
   made->setEnabled(!(w->style & WS_DISABLED));
-  QtText(w);
+  if (!QtCtlText(w, true)) QtText(w);
 }
 
 void QtUnrealize(WmWindow *w) {
@@ -132,6 +124,7 @@ void QtEnable(WmWindow *w, bool enable) {
 void QtText(WmWindow *w) {
   QWidget *wid = w->widget.data();
   if (!wid) return;
+  if (!w->frame && QtCtlText(w, false)) return;
   QString t = PmFromCp850(w->text.c_str(), int(w->text.size()));
   if (w->frame) wid->setWindowTitle(t);
   else if (QLabel *l = qobject_cast<QLabel *>(wid)) l->setText(t);

@@ -2,11 +2,13 @@
 // the window words.
 #include <cstring>
 
+#include "platform/win/ctl_wm.h"
 #include "platform/win/wm.h"
 
 namespace {
-// The system classes.  Controls that come later (buttons, entry fields,
-// list boxes) add a row here and a class procedure of their own.
+// The system classes.  The controls realised by a Qt widget without a
+// record of the window manager (buttons, entry fields, list boxes, statics)
+// are of kind WK_STATIC; their widgets keep their state.
 struct SystemClass {
   const char *name;
   PFNWP proc;
@@ -18,6 +20,9 @@ const SystemClass kSystemClasses[] = {
     {WC_SCROLLBAR, WmScrollBarProc, 0, WK_SCROLLBAR},
     {WC_MENU, WmMenuProc, 0, WK_MENU},
     {WC_STATIC, WmStaticProc, 0, WK_STATIC},
+    {WC_BUTTON, WmButtonProc, 0, WK_STATIC},
+    {WC_ENTRYFIELD, WmEntryProc, 0, WK_STATIC},
+    {WC_LISTBOX, WmListBoxProc, 0, WK_STATIC},
     {WC_TITLEBAR, WmPartProc, 0, WK_TITLEBAR},
     {"#minmax", WmPartProc, 0, WK_MINMAX},
 };

@@ -1,0 +1,54 @@
+// The window manager's private interface of the standard controls (buttons,
+// entry fields, list boxes, static items) and of dialogs: the class
+// procedures, the notifications to the owner, and the Qt side that keeps a
+// control's state in its widget.
+#ifndef PM_WIN_CTL_WM_H
+#define PM_WIN_CTL_WM_H
+
+#include "platform/pmdlg.h"
+#include "platform/win/wm.h"
+
+// ---- platform/win: class procedures and notifications ------------------------
+MRESULT WmButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT WmEntryProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT WmListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+
+// The window a control notifies: its owner, else its parent (0: none).
+HWND WmCtlTarget(const WmWindow *w);
+// Sends WM_CONTROL (mp1 = id | code << 16, mp2 = the control) to the target.
+void WmCtlNotify(HWND control, USHORT code);
+// A button was clicked (by the user or BM_CLICK): push buttons post
+// WM_COMMAND (CMDSRC_PUSHBUTTON), the others send BN_CLICKED.
+void WmButtonClicked(HWND button);
+// The check change of an automatic check box or radio button on a click.
+void WmButtonAutoCheck(HWND button);
+bool WmIsClass(const WmWindow *w, const char *cls);
+// The class procedure's share of WM_CHAR: true when the key belongs to the
+// dialog (passed to the owner), false when the control handles it.
+bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo);
+
+// ---- platform/qt: the control widgets -------------------------------------
+QWidget *QtMakeControl(WmWindow *w, QWidget *parent); // buttons, entry fields, lists, statics
+// Applies the window's text to its control widget; false when it has none.
+// initial: the widget is being made (no EN_CHANGE).
+bool QtCtlText(WmWindow *w, bool initial);
+// Gives the kept Qt event of the message being dispatched back to the
+// control's widget; false when there is none.
+bool QtCtlDeliver(WmWindow *w);
+void QtCtlStyle(WmWindow *w); // the style bits changed (default button, read-only)
+
+int QtButtonChecked(WmWindow *w);              // 0 or 1
+void QtButtonSetChecked(WmWindow *w, bool on); // no notification
+bool QtButtonClick(WmWindow *w);               // as a user's click; false without widget
+
+void QtEntrySetLimit(WmWindow *w, int limit);
+void QtEntrySetSel(WmWindow *w, int first, int end);
+ULONG QtEntryQuerySel(WmWindow *w); // first | end << 16
+void QtEntryPullText(WmWindow *w);  // the window's text from the widget
+
+MRESULT QtListMsg(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2);
+
+void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar); // the dialog font's average width, height
+void QtEnableUpdates(WmWindow *w, bool enable);
+
+#endif
