@@ -26,6 +26,11 @@ int16_t dlg_item_type(HWND item) {
   return -1;
 }
 
+// Default dialog processing.
+static MRESULT def_dlg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  return WinDefDlgProc ? WinDefDlgProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 static bool is_button(int16_t type) {
   return type == CT_PUSH_BUTTON || type == CT_RADIO_BUTTON || type == CT_CHECK_BOX;
 }
@@ -58,7 +63,7 @@ static MRESULT on_activate(DLG_RCD *d, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM
     if (!dlg_call_handler(d, DLG_ID_INIT)) return 0;
   }
   dlg_call_handler(d, DLG_ID_ACTIVATE);
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  return def_dlg(hwnd, msg, mp1, mp2);
 }
 
 // A button click or a control notification: the handler hears of it unless
@@ -66,13 +71,13 @@ static MRESULT on_activate(DLG_RCD *d, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM
 static MRESULT on_control(DLG_RCD *d, HWND hwnd, USHORT id, USHORT notify, USHORT msg,
                           MPARAM mp1, MPARAM mp2) {
   HWND item = WinWindowFromID(hwnd, id);
-  if (!item) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!item) return def_dlg(hwnd, msg, mp1, mp2);
   int16_t type = dlg_item_type(item);
   int16_t v1, v2;
-  if (!control_notify_fields(type, notify, &v1, &v2)) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!control_notify_fields(type, notify, &v1, &v2)) return def_dlg(hwnd, msg, mp1, mp2);
   if (item == qar_dlg.echo_item && !is_button(type)) {
     qar_dlg.echo_item = 0;
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return def_dlg(hwnd, msg, mp1, mp2);
   }
   qar_dlg.echo_item = 0;
   d->ev.value1 = v1;
@@ -119,7 +124,7 @@ static MRESULT dialog_message(DLG_RCD *d, HWND hwnd, USHORT msg, MPARAM mp1, MPA
     break;
   default: break;
   }
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  return def_dlg(hwnd, msg, mp1, mp2);
 }
 
 // Focus must not move into a window the modal dialog disabled.
@@ -143,7 +148,7 @@ uintptr_t QAR_DIALOG(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) 
     if (!hwnd) qar_interr(34522);
   } else {
     d = dlg_find(hwnd);
-    if (!d || !d->alive) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    if (!d || !d->alive) return def_dlg(hwnd, msg, mp1, mp2);
   }
   qar_dlg.current = d;
   if (!d) qar_interr(34521);
@@ -154,7 +159,7 @@ uintptr_t QAR_DIALOG(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) 
   QAR_MSG m{hwnd, msg, mp1, mp2};
   if (qar_cb.event_hook &&
       !qar_cb.event_hook(d->rid, d->ev.dlg_type == WT_MODAL ? 1 : 0, &m)) {
-    r = WinDefDlgProc(hwnd, msg, mp1, mp2);
+    r = def_dlg(hwnd, msg, mp1, mp2);
   } else {
     _NPW_LPARAM = m.mp2;
     r = dialog_message(d, (HWND)m.hwnd, m.msg, m.mp1, m.mp2);
