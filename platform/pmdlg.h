@@ -68,6 +68,9 @@ MRESULT WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 BOOL WinSetDlgItemText(HWND hwndDlg, USHORT id, const char *text);
 SHORT WinQueryDlgItemText(HWND hwndDlg, USHORT id, SHORT cchMax, char *buf);
 MRESULT WinSendDlgItemMsg(HWND hwndDlg, USHORT id, USHORT msg, MPARAM mp1, MPARAM mp2);
+/* Dialog units to pixels of the dialog (toWindow TRUE) or back; sizes and
+ * distances, not positions. */
+BOOL WinMapDlgPoints(HWND hwndDlg, POINTL *pts, ULONG count, BOOL toWindow);
 /* Suspends (FALSE) and resumes (TRUE) redrawing of a window (list boxes). */
 BOOL WinEnableWindowUpdate(HWND hwnd, BOOL enable);
 

@@ -16,6 +16,13 @@
  *                 bytes; a row's pixels are packed from the high bits of its
  *                 first byte on, padding bits are zero.  Pointers and icons
  *                 have 2 bits a pixel (PMPIX_ values), bitmaps 1 bit.
+ *   RT_DIALOG     u16 x, u16 y, u16 cx, u16 cy (dialog units, signed),
+ *                 u32 fcf (FCF_), u32 style (WS_), u16 title length, the
+ *                 title bytes, u16 count, then count items;
+ *                 item := u16 id, u16 class (PMRES_DLG_), u32 style,
+ *                 u16 x, u16 y, u16 cx, u16 cy (signed, sizes not negative),
+ *                 u16 text length, the text bytes.
+ *                 A u32 is two u16, the low half first.
  *
  * A resource is exactly as long as its layout: bytes left over are an error. */
 #ifndef PLATFORM_RES_RES_FORMAT_H
@@ -47,5 +54,17 @@
   (AF_CHAR | AF_VIRTUALKEY | AF_SCANCODE | AF_SHIFT | AF_CONTROL | AF_ALT | AF_LONEKEY |   \
    AF_SYSCOMMAND | AF_HELP)
 #define PMRES_ACCEL_KIND_BITS (AF_CHAR | AF_VIRTUALKEY | AF_SCANCODE)
+
+/* Dialogs: the most items, the longest title or item text. */
+#define PMRES_DIALOG_MAX_ITEMS 255
+#define PMRES_DIALOG_TEXT_MAX 255
+/* Item classes of a compiled dialog. */
+#define PMRES_DLG_BUTTON 1
+#define PMRES_DLG_ENTRYFIELD 2
+#define PMRES_DLG_LISTBOX 3
+#define PMRES_DLG_STATIC 4
+#define PMRES_DLG_SCROLLBAR 5
+/* The frame flags a dialog may ask for. */
+#define PMRES_DIALOG_FCF_BITS (FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER | FCF_DLGBORDER | FCF_NOBORDER)
 
 #endif

@@ -27,6 +27,21 @@ bool WmIsClass(const WmWindow *w, const char *cls);
 // dialog (passed to the owner), false when the control handles it.
 bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo);
 
+// ---- platform/win: dialogs ----------------------------------------------------
+// The state of a dialog window made by WinLoadDlg.
+struct WmDlg {
+  HWND hwnd = 0;
+  HWND focus = 0;     // the item to focus when the dialog is shown
+  HWND prevFocus = 0; // the focus before the dialog, given back after its loop
+  LONG cxChar = 0, cyChar = 0; // the dialog font's average width and height
+  USHORT result = 0;
+  bool dismissed = false;
+};
+WmDlg *WmDlgOf(HWND hwnd); // null when hwnd is no (live) dialog
+WmDlg *WmDlgAdd(HWND hwnd);
+void WmDlgDrop(HWND hwnd);
+HWND WmDlgDefaultButton(HWND dlg); // the first push button with BS_DEFAULT, or 0
+
 // ---- platform/qt: the control widgets -------------------------------------
 QWidget *QtMakeControl(WmWindow *w, QWidget *parent); // buttons, entry fields, lists, statics
 // Applies the window's text to its control widget; false when it has none.
@@ -50,5 +65,7 @@ MRESULT QtListMsg(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2);
 
 void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar); // the dialog font's average width, height
 void QtEnableUpdates(WmWindow *w, bool enable);
+// A top-level dialog frame: a Qt dialog window kept above its owner's window.
+void QtDialogFrame(WmWindow *frame, WmWindow *owner);
 
 #endif
