@@ -456,6 +456,8 @@ typedef struct FATTRS {
  * else the installed family of that name, else the default face.  name (8
  * bytes) is not used.  Answers FONT_MATCH, FONT_DEFAULT or GPI_ERROR. */
 LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FATTRS *pfat);
+/* The attributes the logical font lcid was created with. */
+BOOL GpiQueryLogicalFont(HPS hps, LONG lcid, FATTRS *pfat);
 /* The font text is drawn in: LCID_DEFAULT (the default face) or the
  * identifier of a logical font.  Deleting the identifier (GpiDeleteSetId)
  * falls back to LCID_DEFAULT. */

@@ -227,7 +227,8 @@ void gpiFontMetrics(const QFont &font, int face, int emPx, int dpiX, int dpiY, F
   const QFontMetrics m(font);
   const QFontInfo info(font);
   memset(fm, 0, sizeof *fm);
-  if (face >= 0 && face < (int)faces.size()) {
+  const bool known = face >= 0 && face < (int)faces.size();
+  if (known) {
     copyName(fm->szFacename, faces[(size_t)face].name);
     copyName(fm->szFamilyname, faces[(size_t)face].familyName);
     fm->lMatch = face + 1;
@@ -237,12 +238,15 @@ void gpiFontMetrics(const QFont &font, int face, int emPx, int dpiX, int dpiY, F
     copyName(fm->szFamilyname, family);
   }
   fm->usCodePage = 850;
-  const int weight = info.weight();
+  // A face chosen by its style name reports the style's weight; one with
+  // styles drawn on top, the weight asked for.
+  const int weight = known && !font.styleName().isEmpty() ? faces[(size_t)face].weight
+                     : known                               ? font.weight()
+                                                           : info.weight();
   fm->usWeightClass = (USHORT)std::clamp((weight + 50) / 100, 1, 9);
   fm->fsType = info.fixedPitch() ? FM_TYPE_FIXED : 0;
   fm->fsDefn = FM_DEFN_OUTLINE;
-  const bool italic = info.italic() || font.italic() ||
-                      (face >= 0 && face < (int)faces.size() && faces[(size_t)face].italic);
+  const bool italic = info.italic() || font.italic() || (known && faces[(size_t)face].italic);
   fm->fsSelection = (USHORT)((italic ? FM_SEL_ITALIC : 0) | (font.underline() ? FM_SEL_UNDERSCORE : 0) |
                              (fm->usWeightClass > 6 ? FM_SEL_BOLD : 0));
   fm->sXDeviceRes = (SHORT)dpiX;

@@ -81,7 +81,24 @@ extern "C" LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FAT
   slot.selection = pfat->fsSelection & (FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE |
                                         FATTR_SEL_STRIKEOUT | FATTR_SEL_BOLD);
   slot.baselineExt = pfat->lMaxBaselineExt > 0 ? pfat->lMaxBaselineExt : 0;
+  slot.attrs = *pfat;
   return slot.face >= 0 ? FONT_MATCH : FONT_DEFAULT;
+}
+
+extern "C" BOOL GpiQueryLogicalFont(HPS hps, LONG lcid, FATTRS *pfat) {
+  GpiPS *ps = gpiPS(hps);
+  if (!ps)
+    return FALSE;
+  if (!pfat) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (!gpiFontIdUsed(ps, lcid)) {
+    gpiSetError(GPIERR_INVALID_LCID);
+    return FALSE;
+  }
+  *pfat = ps->lcidFont[lcid].attrs;
+  return TRUE;
 }
 
 extern "C" BOOL GpiSetCharSet(HPS hps, LONG lcid) {

@@ -66,6 +66,7 @@ struct GpiFontSlot {
   int face = -1;        // index into the face list; -1: the default face
   USHORT selection = 0; // FATTR_SEL_ styles to simulate
   LONG baselineExt = 0; // the height asked for, for a character box below a pixel
+  FATTRS attrs{};       // as created
 };
 
 // The font text is drawn in now, built on demand from the character set and
