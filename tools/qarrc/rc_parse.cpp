@@ -12,7 +12,7 @@ struct RcStatement {
 const RcStatement kStatements[] = {
     {"STRING", RcParseString},  {"MENU", RcParseMenu}, {"ACCELTABLE", RcParseAccel},
     {"POINTER", RcParseImage},  {"ICON", RcParseImage}, {"BITMAP", RcParseImage},
-    {"DIALOG", nullptr},
+    {"DIALOG", RcParseDialog},
 };
 } // namespace
 
@@ -29,7 +29,7 @@ bool RcParseFile(const char *file, const std::string &src, RcUnit *unit) {
         if (tok.text == s.keyword) st = &s;
     if (!st) {
       RcError(file, tok.line, "statement expected (STRING, MENU, ACCELTABLE, POINTER, ICON, "
-                              "BITMAP), found %s",
+                              "BITMAP, DIALOG), found %s",
               RcDescribe(tok).c_str());
       return false;
     }

@@ -45,6 +45,7 @@ bool RcParseString(RcLexer *lx, const RcToken &keyword, RcUnit *unit);
 bool RcParseMenu(RcLexer *lx, const RcToken &keyword, RcUnit *unit);
 bool RcParseAccel(RcLexer *lx, const RcToken &keyword, RcUnit *unit);
 bool RcParseImage(RcLexer *lx, const RcToken &keyword, RcUnit *unit);
+bool RcParseDialog(RcLexer *lx, const RcToken &keyword, RcUnit *unit);
 
 // Reads one source file into unit; false after reporting the first error.
 bool RcParseFile(const char *file, const std::string &src, RcUnit *unit);
