@@ -532,6 +532,49 @@ BOOL WinDestroyAccelTable(HACCEL haccel);
  * accelerator table; TRUE when it did (the key is then consumed). */
 BOOL WinTranslateAccel(HAB hab, HWND hwnd, HACCEL haccel, QMSG *pqmsg);
 
+/* ---- Caret (the blinking text cursor) ----------------------------------
+ * One caret for the queue, in one window.  Position and size are in the
+ * window's bottom-up coordinates; a new caret starts hidden. */
+#define CURSOR_SOLID 0x0000u  /* a steady bar */
+#define CURSOR_FLASH 0x0001u  /* blinks every SV_CURSORRATE ms */
+#define CURSOR_SETPOS 0x0002u /* moves the existing caret of hwnd; size and style stay */
+typedef struct CURSORINFO {
+  HWND hwnd; /* window of the caret, 0 when there is none */
+  SHORT x, y, cx, cy;
+  USHORT fs;       /* CURSOR_ flags it was created with */
+  BOOL visible;    /* shown (blinking or not) */
+} CURSORINFO;
+/* Replaces any caret by one in hwnd; cx 0 takes the system's width, cy must
+ * be at least 1. */
+BOOL WinCreateCursor(HWND hwnd, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs);
+/* Shows or hides the caret; FALSE when hwnd has none. */
+BOOL WinShowCursor(HWND hwnd, BOOL show);
+/* Removes the caret of hwnd; FALSE when hwnd has none. */
+BOOL WinDestroyCursor(HWND hwnd);
+/* FALSE (pci->hwnd 0) when no caret exists. */
+BOOL WinQueryCursorInfo(HWND hwndDesktop, CURSORINFO *pci);
+
+/* ---- Mouse pointers -------------------------------------------------------
+ * System pointers (WinQuerySysPointer ids; 12..15 are the system icons of
+ * pmdlg.h). */
+#define SPTR_ARROW 1
+#define SPTR_TEXT 2 /* the text I-beam */
+#define SPTR_WAIT 3 /* the hourglass */
+HPOINTER WinQuerySysPointer(HWND hwndDesktop, SHORT id, BOOL copy);
+/* A pointer from pointer resource id (RT_POINTER) of module mod; 0 when it
+ * is missing or malformed. */
+HPOINTER WinLoadPointer(HWND hwndDesktop, HMODULE mod, USHORT id);
+/* Frees a loaded pointer (system pointers stay). */
+BOOL WinDestroyPointer(HPOINTER hptr);
+/* Puts the pointer up: over the window of the mouse message being
+ * dispatched, or everywhere when none is; the hourglass always everywhere. */
+BOOL WinSetPointer(HWND hwndDesktop, HPOINTER hptr);
+HPOINTER WinQueryPointer(HWND hwndDesktop);
+/* Hides (FALSE) or shows (TRUE) the pointer; not counted. */
+BOOL WinShowPointer(HWND hwndDesktop, BOOL show);
+/* 1 while the pointer is hidden. */
+BOOL WinIsPointerHidden(HWND hwndDesktop);
+
 /* ---- Message boxes, sound, system values, errors, debug output ---------- */
 USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, const char *text, const char *caption,
                      USHORT idWindow, USHORT flStyle);

@@ -270,4 +270,22 @@ void QtSetIcon(WmWindow *frame, const struct PMIMAGETPL *icon);
 bool QtDeliverOriginal(WmWindow *w);
 bool QtInitOk(void); // a QApplication runs on this thread
 
+// ---- caret.cpp, pointer.cpp and their realisation (qt/caret_qt.cpp, qt/pointer_qt.cpp)
+struct WmCaret {
+  HWND hwnd = 0; // 0: no caret
+  LONG x = 0, y = 0, cx = 0, cy = 0; // bottom-up in the window
+  USHORT fs = 0;
+  bool visible = false;
+};
+extern WmCaret wmCaret;
+struct WmPointer {
+  SHORT sys = 0; // SPTR_ of a system pointer, 0 for a loaded one
+  USHORT cx = 0, cy = 0, hotx = 0, hoty = 0;
+  std::vector<BYTE> pixels; // PMPIX_, rows from the top
+};
+void QtCaretSync(void); // the caret's widget follows wmCaret
+// Shows ptr over target's widget (0: everywhere); hidden wins over both.
+void QtPointerApply(const WmPointer *ptr, HWND target, bool hidden);
+void QtPointerForget(const WmPointer *ptr); // drops the Qt cursor made for ptr
+
 #endif
