@@ -67,6 +67,8 @@ public:
 
 protected:
   void nextCheckState() override { WmButtonAutoCheck(this->hwnd); }
+  // The whole item is the button, not only its indicator and label.
+  bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
 };
 
 using PushButtonWidget = PmButtonWidget<QPushButton>;
