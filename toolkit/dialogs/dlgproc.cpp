@@ -28,7 +28,7 @@ int16_t dlg_item_type(HWND item) {
 
 // Default dialog processing.
 static MRESULT def_dlg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefDlgProc ? WinDefDlgProc(hwnd, msg, mp1, mp2) : WinDefWindowProc(hwnd, msg, mp1, mp2);
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
 static bool is_button(int16_t type) {

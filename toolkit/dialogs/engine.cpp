@@ -154,7 +154,7 @@ void dlg_close(HWND hwnd) {
   WINDOW w = d->ev.dlg_win;
   if (w) w->flags |= WF_DESTROYED;
   if (d->ev.dlg_type == WT_MODAL) {
-    if (WinDismissDlg) WinDismissDlg(hwnd, 1);
+    WinDismissDlg(hwnd, 1);
   } else {
     WinDestroyWindow(hwnd);
   }
@@ -213,7 +213,7 @@ int16_t new_dialog(int16_t type, int16_t rid, DLG_HANDLER handler, int32_t value
   int16_t result = 1;
   if (!modal) {
     if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(34523);
-    HWND h = !WinLoadDlg ? NULLHANDLE : WinLoadDlg(HWND_DESKTOP, d->owner, (PFNWP)QAR_DIALOG, 0, (USHORT)rid, d);
+    HWND h = WinLoadDlg(HWND_DESKTOP, d->owner, (PFNWP)QAR_DIALOG, 0, (USHORT)rid, d);
     if (!h) {
       _QARERRNO = QERR_RESOURCE;
       if (still_open(d)) drop_record(d);
@@ -230,7 +230,7 @@ int16_t new_dialog(int16_t type, int16_t rid, DLG_HANDLER handler, int32_t value
     }
   } else {
     if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(34524);
-    USHORT r = !WinDlgBox ? (USHORT)MBID_ERROR : WinDlgBox(HWND_DESKTOP, d->owner, (PFNWP)QAR_DIALOG, 0, (USHORT)rid, d);
+    USHORT r = WinDlgBox(HWND_DESKTOP, d->owner, (PFNWP)QAR_DIALOG, 0, (USHORT)rid, d);
     if (still_open(d)) {
       // The loop ended without the engine closing the dialog (the window
       // system dismissed it, or it could not be made): the records go.

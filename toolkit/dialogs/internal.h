@@ -6,15 +6,6 @@
 #include "platform/pmdlg.h"
 #include "toolkit/windows/internal.h"
 
-// The window system's dialog calls are referenced weakly while its dialog
-// machinery is being built, so that programs still link; a missing one
-// makes a dialog fail as a missing template does.
-#pragma weak WinLoadDlg
-#pragma weak WinDlgBox
-#pragma weak WinDismissDlg
-#pragma weak WinDefDlgProc
-#pragma weak WinEnableWindowUpdate
-
 // Nesting a dialog allows for handler calls and for its messages.
 enum { DLG_MAX_DEPTH = 10 };
 

@@ -222,13 +222,13 @@ int16_t lbox_clear(int16_t id) {
 
 void lbox_suspend(int16_t id) {
   HWND h = lbox(id, 37513);
-  if (h && WinEnableWindowUpdate) WinEnableWindowUpdate(h, FALSE);
+  if (h) WinEnableWindowUpdate(h, FALSE);
 }
 
 void lbox_resume(int16_t id) {
   HWND h = lbox(id, 37514);
   if (h) {
-    if (WinEnableWindowUpdate) WinEnableWindowUpdate(h, TRUE);
+    WinEnableWindowUpdate(h, TRUE);
     WinShowWindow(h, TRUE);
   }
 }
