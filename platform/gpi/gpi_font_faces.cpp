@@ -214,6 +214,9 @@ QFont gpiFaceFont(int face, USHORT selection, int emPx) {
   f.setUnderline(selection & FATTR_SEL_UNDERSCORE);
   f.setStrikeOut(selection & FATTR_SEL_STRIKEOUT);
   f.setStyleStrategy(QFont::NoAntialias);
+  // Whole-pixel advances: crisp one-bit glyphs, and a string is as wide as
+  // its characters added up.
+  f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 
