@@ -7,6 +7,7 @@
 
 #include "dlg_fixture.h"
 #include "platform/pmauto.h"
+#include "platform/pmdlg.h"
 
 using ::testing::ElementsAre;
 
