@@ -193,7 +193,8 @@ BOOL GpiSetLineEnd(HPS hps, LONG end);
 
 /* ---- Patterns ---------------------------------------------------------- */
 /* Built-in pattern symbols (pattern set LCID_DEFAULT), 8 x 8 cells aligned
- * to the top-left corner of the surface, so adjoining fills are seamless.
+ * to the top-left corner of the page (the device's, unless a page size and
+ * the page viewport say otherwise), so adjoining fills are seamless.
  * Pattern pixels take the colour and the mix, the others the background
  * colour and the background mix. */
 #define PATSYM_DEFAULT 0 /* = solid */

@@ -63,7 +63,12 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
     return false;
   if (!gpiEffectiveClip(ps, &t->rects, &t->nrects, &t->bbox))
     return false;
-  // The page viewport: page columns and rows (see GpiTarget).
+  // The page viewport: page columns and rows (see GpiTarget).  The page's
+  // top row lies page height - 1 above its bottom, which the viewport puts
+  // at device y = view.y.
+  const int pageHeight = ps->page.cy > 0 ? (int)ps->page.cy : t->height;
+  t->patCol = -ps->view.x;
+  t->patRow = pageHeight - t->height + ps->view.y;
   t->ox = ps->view.x;
   t->height -= ps->view.y;
   t->bbox.translate(-t->ox, 0);
@@ -97,10 +102,10 @@ static void runInk(GpiTarget *t, const GpiInk *ink, int row, int x0, int x1) {
   if (!ink->cell) {
     runOp(line + x0, x1 - x0 + 1, ink->fg);
   } else {
-    const uint8_t bits = ink->cell[row & 7];
+    const uint8_t bits = ink->cell[(row + t->patRow) & 7];
     const GpiRop fg = ink->fg, bg = ink->bg;
     for (int x = x0; x <= x1; x++) {
-      const GpiRop &op = (bits >> (7 - (x & 7))) & 1 ? fg : bg;
+      const GpiRop &op = (bits >> (7 - ((x + t->patCol) & 7))) & 1 ? fg : bg;
       if (!op.nop)
         line[x] = (line[x] & op.andMask) ^ op.xorMask;
     }

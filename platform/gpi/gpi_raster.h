@@ -29,6 +29,8 @@ struct GpiTarget {
   qsizetype stride; // in pixels
   int width, height;
   int ox;             // image column of page column 0
+  int patCol, patRow; // add to an image column / row for its place in the
+                      // pattern cell, which is aligned to the page's top left
   const QRect *rects; // effective clip, image coordinates
   int nrects;
   QRect bbox;   // bounding box of the clip, page columns

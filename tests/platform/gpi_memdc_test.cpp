@@ -219,12 +219,16 @@ TEST(GpiViewport, ClipRegionsStayOnTheDevice) {
   EXPECT_EQ(c.count(kBlack, 0, 0, 39, 29), 100);
   EXPECT_EQ(c.at(0, 0), kBlack);
   EXPECT_EQ(c.at(10, 10), kWhite);
-  // Patterns keep to the device's cells.
+  // Patterns keep to the page's cells: they move with it.
   GpiSetClipRegion(c.hps, 0, nullptr);
   GpiErase(c.hps);
   GpiSetPattern(c.hps, PATSYM_VERT);
   c.box(DRO_FILL, -5, -5, 34, 24);
-  for (int x = 0; x < 40; x++) EXPECT_EQ(c.at(x, 15) == kBlack, x % 8 == 0) << x;
+  for (int x = 0; x < 40; x++) EXPECT_EQ(c.at(x, 15) == kBlack, (x - 5) % 8 == 0) << x;
+  GpiErase(c.hps);
+  GpiSetPattern(c.hps, PATSYM_HORIZ); // rows from the page's top, 30 rows up
+  c.box(DRO_FILL, -5, -5, 34, 24);
+  for (int y = 0; y < 30; y++) EXPECT_EQ(c.at(3, y) == kBlack, (34 - y) % 8 == 0) << y;
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void *picture_lock(PICTURE pic, uint32_t *size) {
   }
   uint8_t *p = (uint8_t *)seg;
   PictureMemPS m;
-  bool ok = picture_mem_open(qar_task_win, &m) && GpiSetBitmap(m.ps, pic) != HBM_ERROR;
+  bool ok = picture_mem_open(qar_task_win, 0, 0, &m) && GpiSetBitmap(m.ps, pic) != HBM_ERROR;
   BITMAPINFO info{};
   info.cbFix = 12;
   info.cPlanes = 1;
@@ -116,7 +116,7 @@ PICTURE picture_make(const void *data, uint32_t size, RECT *r) {
     return 0;
   }
   PictureMemPS m;
-  if (!picture_mem_open(qar_task_win, &m)) return 0;
+  if (!picture_mem_open(qar_task_win, 0, 0, &m)) return 0;
   BITMAPINFOHEADER hdr{12, info.cx, info.cy, 1, 1};
   HBITMAP bm = GpiCreateBitmap(m.ps, &hdr, CBM_INIT, p + PICTURE_HEADER_SIZE, &info);
   picture_mem_close(&m);

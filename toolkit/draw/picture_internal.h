@@ -11,8 +11,9 @@ struct PictureMemPS {
   HPS ps;
 };
 // Opens one compatible with the window's device (NULL or a window without
-// a presentation space: the screen); false when the platform refuses.
-bool picture_mem_open(WINDOW compatible, PictureMemPS *m);
+// a presentation space: the screen), with a page of page_cx x page_cy (0 x
+// 0: the bitmap's size); false when the platform refuses.
+bool picture_mem_open(WINDOW compatible, LONG page_cx, LONG page_cy, PictureMemPS *m);
 // Deselects any bitmap and closes both; failures go to pmerror.
 void picture_mem_close(PictureMemPS *m);
 

@@ -4,13 +4,13 @@
 #include "toolkit/draw/picture_internal.h"
 #include "toolkit/windows/internal.h"
 
-bool picture_mem_open(WINDOW compatible, PictureMemPS *m) {
+bool picture_mem_open(WINDOW compatible, LONG page_cx, LONG page_cy, PictureMemPS *m) {
   m->dc = NULLHANDLE;
   m->ps = NULLHANDLE;
   HDC comp = compatible && compatible->ps ? GpiQueryDevice(compatible->ps) : NULLHANDLE;
   m->dc = DevOpenDC(qar_ev.hab, OD_MEMORY, "*", 0, nullptr, comp);
   if (!m->dc) return false;
-  SIZEL page{0, 0};
+  SIZEL page{page_cx, page_cy};
   m->ps = GpiCreatePS(qar_ev.hab, m->dc, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
   if (!m->ps) {
     DevCloseDC(m->dc);

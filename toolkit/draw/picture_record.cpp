@@ -1,7 +1,7 @@
 // Recording a picture: a white one-bit bitmap of a window rectangle's size
-// in a memory presentation space whose page is moved so that drawing at the
-// rectangle's window coordinates lands in the bitmap; while it is open every
-// primitive draws there instead of the window.
+// in a memory presentation space whose page (of the window's size) is moved
+// so that drawing at the rectangle's window coordinates lands in the bitmap;
+// while it is open every primitive draws there instead of the window.
 #include <string.h>
 
 #include "toolkit/core/internal.h"
@@ -44,7 +44,8 @@ int16_t picture_open(const RECT *r) {
   WINDOW w = get_cur_window_raw();
   if (!w || !win_is_valid(w) || !w->ps) qar_interr(35040);
   if (!r || recording_bitmap) return 0; // one recording at a time
-  if (!picture_mem_open(w, &recording)) return 0;
+  // The page is the window's, so patterns keep their place in it.
+  if (!picture_mem_open(w, win_width(w), win_height(w), &recording)) return 0;
   uint8_t *header = (uint8_t *)qmem_alloc(PICTURE_HEADER_SIZE);
   if (!header) qar_interr(35053);
   const int32_t cx = (int32_t)r->right - r->left, cy = (int32_t)r->bottom - r->top;
