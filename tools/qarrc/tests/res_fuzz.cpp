@@ -2,6 +2,7 @@
 // rest is the compiled resource.  Every input must be refused or read
 // without a fault; a result is walked completely so that a tree pointing
 // outside its allocation is caught by the sanitizer.
+#include "platform/pmdlg.h"
 #include "platform/pmres.h"
 #include "platform/pmwin.h"
 
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::unique_ptr<BYTE[]> copy(new BYTE[n ? n : 1]);
   if (n) std::memcpy(copy.get(), data + 1, n);
   volatile size_t sink = 0;
-  switch (data[0] % 4) {
+  switch (data[0] % 5) {
   case 0:
     if (PMMENUTPL *m = PmResParseMenu(copy.get(), n)) {
       sink = WalkMenu(m);
@@ -46,6 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (PMIMAGETPL *img = PmResParseImage(copy.get(), n)) {
       for (int i = 0; i < img->cx * img->cy; ++i) sink = sink + img->pixels[i];
       PmResFreeImage(img);
+    }
+    break;
+  case 3:
+    if (PMDLGTPL *d = PmResParseDialog(copy.get(), n)) {
+      sink = std::strlen(d->title);
+      for (USHORT i = 0; i < d->count; ++i)
+        sink = sink + std::strlen(d->items[i].text) + std::strlen(d->items[i].cls);
+      PmResFreeDialog(d);
     }
     break;
   default: {

@@ -1,5 +1,6 @@
 // The resource compiler and the platform's readers together: a source that
 // uses every feature of the format, compiled into this test, read back.
+#include "platform/pmdlg.h"
 #include "platform/pmres.h"
 #include "platform/pmwin.h"
 
@@ -136,5 +137,55 @@ TEST(Roundtrip, ImageOfAnotherTypeIsMissing) {
   EXPECT_EQ(PmResLoadImage(0, RT_ICON, 30), nullptr);
   EXPECT_EQ(WinGetLastError(0), (ULONG)PMERR_RESOURCE_NOT_FOUND);
   EXPECT_EQ(PmResLoadImage(0, RT_POINTER, 32), nullptr);
+}
+} // namespace
+
+namespace {
+struct DlgItemCase {
+  USHORT id;
+  const char *cls;
+  ULONG style;
+  SHORT x, y, cx, cy;
+  const char *text;
+};
+
+TEST(Roundtrip, DialogKeepsItsFrameItemsStylesAndTexts) {
+  PMDLGTPL *d = PmResLoadDialog(0, 40);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->id, 40);
+  EXPECT_STREQ(d->title, "\x80 Every item");
+  EXPECT_EQ(d->flCreate, ULONG(FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER));
+  EXPECT_EQ(d->x, 7);
+  EXPECT_EQ(d->y, 9);
+  EXPECT_EQ(d->cx, 120);
+  EXPECT_EQ(d->cy, 90);
+  const ULONG V = WS_VISIBLE;
+  const DlgItemCase items[] = {
+      {1, WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_GROUP, 80, 5, 30, 12, "~OK"},
+      {2, WC_BUTTON, V | BS_AUTOCHECKBOX | WS_DISABLED, 5, 5, 40, 10, "check"},
+      {3, WC_BUTTON, V | BS_RADIOBUTTON, 5, 20, 40, 10, "radio"},
+      {4, WC_STATIC, V | SS_TEXT | DT_WORDBREAK | DT_CENTER, 5, 35, 40, 8, "text"},
+      {5, WC_STATIC, V | SS_GROUPBOX, 0, 0, 120, 90, "group"},
+      {6, WC_STATIC, V | SS_ICON, 50, 50, 20, 20, "#15"},
+      {7, WC_ENTRYFIELD, V | ES_MARGIN | ES_AUTOSCROLL | ES_READONLY, 5, 60, 50, 8, "entry"},
+      {8, WC_LISTBOX, V | LS_MULTIPLESEL, 60, 20, 20, 30, ""},
+      {9, WC_SCROLLBAR, V | SBS_VERT, 100, 20, 8, 40, ""},
+      {65535, WC_STATIC, V | SS_TEXT | DT_RIGHT, 60, 60, 40, 8, "right"},
+      {65535, WC_STATIC, V | SS_TEXT, 60, 70, 40, 8, "same id"},
+  };
+  ASSERT_EQ(d->count, sizeof items / sizeof items[0]);
+  for (USHORT i = 0; i < d->count; i++) {
+    const PMDLGITEMTPL &it = d->items[i];
+    const DlgItemCase &c = items[i];
+    EXPECT_EQ(it.id, c.id) << "item " << i;
+    EXPECT_STREQ(it.cls, c.cls) << "item " << i;
+    EXPECT_EQ(it.style, c.style) << "item " << i;
+    EXPECT_EQ(it.x, c.x) << "item " << i;
+    EXPECT_EQ(it.y, c.y) << "item " << i;
+    EXPECT_EQ(it.cx, c.cx) << "item " << i;
+    EXPECT_EQ(it.cy, c.cy) << "item " << i;
+    EXPECT_STREQ(it.text, c.text) << "item " << i;
+  }
+  PmResFreeDialog(d);
 }
 } // namespace
