@@ -60,7 +60,9 @@ BOOL WinDismissDlg(HWND hwndDlg, USHORT result);
 /* Default dialog processing: Tab and Shift+Tab move among the items with
  * WS_TABSTOP, arrows move within a WS_GROUP; Enter presses the default push
  * button (WM_COMMAND of its id); Esc and the system menu's Close send
- * WM_COMMAND DID_CANCEL; WM_COMMAND reaching it dismisses with its id. */
+ * WM_COMMAND DID_CANCEL (the Close by way of WM_CLOSE, which a dialog
+ * procedure may handle itself); WM_COMMAND reaching it dismisses with its
+ * id.  The focused push button takes Enter before the default one. */
 MRESULT WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 #define DID_OK 1
 #define DID_CANCEL 2
