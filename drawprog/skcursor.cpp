@@ -1,7 +1,6 @@
-// The mouse pointer of the program's windows: named routes to the toolkit's
-// pointer calls, which do nothing yet.
+// The mouse pointer of the program's windows.
 #include "drawprog/skcursor.h"
 
-void window_cursor(WINDOW win, int16_t id) {}
+void window_cursor(WINDOW win, int16_t id) { set_cursor(win, id); }
 
-void hide_cursor(void) {}
+void hide_cursor(void) { obscure_cursor(); }

@@ -76,16 +76,13 @@ static void retool(const DOC_TOOLS *copy, int16_t kind) {
   tool_menus();
 }
 
-// The arrow flags the line-ends dialog starts from (1: an arrow head).
-static int16_t arrow_start_flag, arrow_end_flag;
-
 void pen_cmd(MENU_TAG tag) {
   DOC_TOOLS copy = cur_doc->tools;
   int16_t found = 0;
   if (tag == M_PEN_LINE_ENDS) {
-    if (!line_ends_dialog(&arrow_start_flag, &arrow_end_flag)) return;
-    copy.arrow_start = arrow_start_flag ? ARROW_HEAD : ARROW_NONE;
-    copy.arrow_end = arrow_end_flag ? ARROW_HEAD : ARROW_NONE;
+    if (!line_ends_dialog(&line_arrow_start, &line_arrow_end)) return;
+    copy.arrow_start = line_arrow_start ? ARROW_HEAD : ARROW_NONE;
+    copy.arrow_end = line_arrow_end ? ARROW_HEAD : ARROW_NONE;
     retool(&copy, RETOOL_ARROWS);
     return;
   }

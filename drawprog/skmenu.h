@@ -121,20 +121,24 @@ void toggle_snap(void);
 void redraw(void);
 
 // ---- Menu state -----------------------------------------------------------------
-// Recompute which items are enabled, checked and how they are titled.  Do
-// nothing yet: they need the toolkit's menu-bar calls.
+// Recompute which items are enabled, checked and how they are titled.
 void doc_menus(int16_t active);
 void file_menus(void);
 void sel_menus(void);
 void paste_menu(void);
 void tool_menus(void);
 void view_menus(void);
-// Shows a font in the Font menu's check marks.  Does nothing yet.
+// Shows a font in the Font menu's check marks.
 void show_font_menu(const FONT *font);
+// The arrow flags the line-ends dialog starts from (1: an arrow head), set
+// by tool_menus from what the menus show.
+extern int16_t line_arrow_start, line_arrow_end;
+// While 0, selection changes leave the Edit and Layout items as they are.
+extern int16_t sel_menus_on;
 
 // ---- Dialogs of the menu commands ---------------------------------------------
 // The line-ends dialog on the two arrow flags; 1 OK (flags updated), 0
-// cancelled.  Answers 0 until the dialog engine exists.
+// cancelled (or the dialog could not be shown).
 int16_t line_ends_dialog(int16_t *arrow_start, int16_t *arrow_end);
 // The scale dialog.  Does nothing yet.
 void scale_dialog(void);

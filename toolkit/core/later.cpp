@@ -1,5 +1,5 @@
 // Hooks into parts of the toolkit that are built later: printing, the
-// clipboard, the font cache, menus and the font menu.  Each
+// clipboard and the font cache.  Each
 // does nothing yet (see docs/toolkit.md).
 #include "toolkit/core/internal.h"
 
@@ -8,5 +8,3 @@ void qar_print_check_thread(void) {}
 void qar_print_end(void) {}
 void qar_clipboard_close(void) {}
 void qar_font_cache_release(void) {}
-void qar_menu_setup(uint16_t rid) {}
-void qar_font_command(uint16_t tag) {}
