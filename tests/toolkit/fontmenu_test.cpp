@@ -35,7 +35,7 @@ const MarkCase mark_cases[] = {
      {5123, 5124, 5129, 5147, 5149}},
     {"no font", font(1, 4, -1), {}},
 };
-class FontMarks : public MenuTest, public ::testing::WithParamInterface<MarkCase> {};
+class FontMarks : public MenuBarTest, public ::testing::WithParamInterface<MarkCase> {};
 TEST_P(FontMarks, FollowTheFont) {
   menu_start();
   // Start from every mark set, so clearing is seen too.
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontMarks, ::testing::ValuesIn(mark_cases), [](c
   return n;
 });
 
-TEST_F(MenuTest, OnlyTheGroupsTheProgramAsksForAreMarked) {
+TEST_F(MenuBarTest, OnlyTheGroupsTheProgramAsksForAreMarked) {
   spine_reset_program();
   prog.appl.font_menu_faces = 1;
   prog.appl.font_menu_styles = 0;
@@ -83,7 +83,7 @@ const CommandCase command_cases[] = {
     {"72 point, the last size", font(0, 1, 12), 5148, font(0, 1, 72), 2},
     {"the heading changes nothing", font(1, 4, 14), 5120, font(1, 4, 14), 1},
 };
-class FontCommands : public MenuTest, public ::testing::WithParamInterface<CommandCase> {};
+class FontCommands : public MenuBarTest, public ::testing::WithParamInterface<CommandCase> {};
 TEST_P(FontCommands, DeliverTheChangedFont) {
   const CommandCase &c = GetParam();
   menu_start();
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Items, FontCommands, ::testing::ValuesIn(command_cases)
                          });
 
 // The current font changes only through set_font_menu.
-TEST_F(MenuTest, BoldChosenTwiceDeliversTheSameFontTwice) {
+TEST_F(MenuBarTest, BoldChosenTwiceDeliversTheSameFontTwice) {
   menu_start();
   FONT f = font(0, 4, 12);
   set_font_menu(&f);
@@ -119,7 +119,7 @@ TEST_F(MenuTest, BoldChosenTwiceDeliversTheSameFontTwice) {
   for (const RecordedEvent &r : ev) EXPECT_EQ(memcmp(&r.ev.u.font.font, &bold, sizeof(FONT)), 0);
 }
 
-TEST_F(MenuTest, UnknownFontMenuTagIsAnInternalError) {
+TEST_F(MenuBarTest, UnknownFontMenuTagIsAnInternalError) {
   EXPECT_EXIT(
       {
         menu_start();

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST_F(MenuTest, EnablingAMenuTagGreysTheWholeMenuOnTheBar) {
+TEST_F(MenuBarTest, EnablingAMenuTagGreysTheWholeMenuOnTheBar) {
   menu_start();
   menu_enable(256, 0);
   HWND bar = menu_bar_window();
@@ -20,7 +20,7 @@ TEST_F(MenuTest, EnablingAMenuTagGreysTheWholeMenuOnTheBar) {
 }
 
 // The font menu's tag on the bar, never its heading of the same tag.
-TEST_F(MenuTest, FontMenuTagEnablesTheFontMenuOnTheBar) {
+TEST_F(MenuBarTest, FontMenuTagEnablesTheFontMenuOnTheBar) {
   menu_start();
   _FONT_MENU_TAG = 1234;
   menu_enable(1234, 0);
@@ -35,7 +35,7 @@ TEST_F(MenuTest, FontMenuTagEnablesTheFontMenuOnTheBar) {
             0u);
 }
 
-TEST_F(MenuTest, CheckMarksAreSetAndClearedInSubmenus) {
+TEST_F(MenuBarTest, CheckMarksAreSetAndClearedInSubmenus) {
   menu_start();
   menu_check(257, 1);
   EXPECT_EQ(menu_attr(257, MIA_CHECKED), MIA_CHECKED);
@@ -71,7 +71,7 @@ const FaultCase fault_cases[] = {
      },
      "Internal QAR Error: 39518-"},
 };
-class MenuFaults : public MenuTest, public ::testing::WithParamInterface<FaultCase> {};
+class MenuFaults : public MenuBarTest, public ::testing::WithParamInterface<FaultCase> {};
 TEST_P(MenuFaults, EndTheProgram) {
   EXPECT_EXIT(
       {
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, MenuFaults, ::testing::ValuesIn(fault_cases),
                            return n;
                          });
 
-TEST_F(MenuTest, SetMenuTextReplacesTheText) {
+TEST_F(MenuBarTest, SetMenuTextReplacesTheText) {
   menu_start();
   set_menu_text(257, "~Fresh");
   char buf[32];
@@ -105,7 +105,7 @@ const MENU_ITEM *find_item(const MENU_ITEM *items, MENU_TAG tag) {
   return nullptr;
 }
 
-TEST_F(MenuTest, FetchDescribesItemsWithoutMarkers) {
+TEST_F(MenuBarTest, FetchDescribesItemsWithoutMarkers) {
   menu_start();
   MENU_ITEM *m = menu_fetch(nullptr);
   ASSERT_NE(m, nullptr);
@@ -128,7 +128,7 @@ TEST_F(MenuTest, FetchDescribesItemsWithoutMarkers) {
   menu_free(m);
 }
 
-TEST_F(MenuTest, FetchThenShowReproducesTheBar) {
+TEST_F(MenuBarTest, FetchThenShowReproducesTheBar) {
   menu_start();
   std::string before = menu_dump(menu_bar_window());
   MENU_ITEM *m = menu_fetch(nullptr);
@@ -153,7 +153,7 @@ const MkeyCase mkey_cases[] = {
     {"no such letter", 'z', "Save As..."},
     {"none", 0, "Save As..."},
 };
-class MenuMkey : public MenuTest, public ::testing::WithParamInterface<MkeyCase> {};
+class MenuMkey : public MenuBarTest, public ::testing::WithParamInterface<MkeyCase> {};
 TEST_P(MenuMkey, PutsTheMarkerBack) {
   menu_start();
   MENU_ITEM *m = menu_fetch(nullptr);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Letters, MenuMkey, ::testing::ValuesIn(mkey_cases),
                            return n;
                          });
 
-TEST_F(MenuTest, ShowWithoutItemsFailsWithRange) {
+TEST_F(MenuBarTest, ShowWithoutItemsFailsWithRange) {
   menu_start();
   HWND before = menu_bar_window();
   _QARERRNO = QERR_NONE;
@@ -183,7 +183,7 @@ TEST_F(MenuTest, ShowWithoutItemsFailsWithRange) {
   menu_free(nullptr);
 }
 
-TEST_F(MenuTest, FetchWithoutABarFindsNothing) {
+TEST_F(MenuBarTest, FetchWithoutABarFindsNothing) {
   menu_start();
   WinDestroyWindow(menu_bar_window());
   EXPECT_EQ(menu_fetch(nullptr), nullptr);

@@ -50,7 +50,7 @@ PMMENUTPL bar = {4, bar_items};
 
 } // namespace
 
-void MenuTest::SetUp() {
+void MenuBarTest::SetUp() {
   spine_temp_cwd();
   spine_answer_boxes(MBID_OK);
 }

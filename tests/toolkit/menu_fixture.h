@@ -24,7 +24,7 @@ std::string menu_dump(HWND menu, int depth = 0);
 // Chooses a menu command as the window system delivers it.
 void menu_choose(MENU_TAG tag);
 
-class MenuTest : public ::testing::Test {
+class MenuBarTest : public ::testing::Test {
 protected:
   void SetUp() override;
 };
