@@ -87,8 +87,8 @@ MRESULT WmButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return TRUE;
   case WM_CHAR:
     // Space clicks the button (on its release, as Qt does); arrows, Tab,
-    // Enter and Esc are the dialog's.
-    if (WmCtlKeyForOwner(mp1, mp2, true) || !QtCtlDeliver(w))
+    // Enter, Esc and letters (mnemonics) are the dialog's.
+    if (WmCtlKeyForOwner(mp1, mp2, true) || WmCtlLetter(mp1, mp2) || !QtCtlDeliver(w))
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     return TRUE;
   default:

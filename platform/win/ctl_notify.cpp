@@ -43,3 +43,10 @@ bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo) {
     return false;
   }
 }
+
+// A printable character other than Space, without Ctrl.
+bool WmCtlLetter(MPARAM mp1, MPARAM mp2) {
+  USHORT fl = SHORT1FROMMP(mp1);
+  int ch = SHORT1FROMMP(mp2) & 0xFF;
+  return (fl & KC_CHAR) && !(fl & KC_CTRL) && ch > ' ' && ch != 0x7F;
+}

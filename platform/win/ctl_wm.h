@@ -26,6 +26,7 @@ bool WmIsClass(const WmWindow *w, const char *cls);
 // The class procedure's share of WM_CHAR: true when the key belongs to the
 // dialog (passed to the owner), false when the control handles it.
 bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo);
+bool WmCtlLetter(MPARAM mp1, MPARAM mp2); // a letter a button leaves to its dialog (mnemonics)
 
 // ---- platform/win: dialogs ----------------------------------------------------
 // The state of a dialog window made by WinLoadDlg.

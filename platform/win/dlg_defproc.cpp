@@ -1,6 +1,7 @@
 // Default dialog processing: moving among the items with Tab, Shift+Tab
-// and the arrows, Enter for the default push button, Esc and the close
-// request as WM_COMMAND DID_CANCEL, and WM_COMMAND ending the dialog.
+// and the arrows, mnemonic letters, Enter for the default push button, Esc
+// and the close request as WM_COMMAND DID_CANCEL, and WM_COMMAND ending the
+// dialog.
 #include <vector>
 
 #include "platform/win/ctl_wm.h"
@@ -77,9 +78,50 @@ void PressDefault(WmWindow *dlg) {
   if (b && Usable(b) && WmEnabledChain(b)) WinSendMsg(b->hwnd, BM_CLICK, 0, 0);
 }
 
+int Upper(int c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+
+// The mnemonic letter of an item's text ("~x"), 0 when none.
+int MnemonicOf(const WmWindow *c) {
+  const std::string &t = c->text;
+  size_t at = t.find('~');
+  return (at != std::string::npos && at + 1 < t.size()) ? Upper((unsigned char)t[at + 1]) : 0;
+}
+
+// A letter typed outside an entry field, or with Alt: the item whose
+// mnemonic it is acts as if clicked (a static item passes it on to the
+// next item that takes the focus).
+bool Mnemonic(WmWindow *dlg, int ch) {
+  std::vector<WmWindow *> items;
+  Items(dlg, &items);
+  ch = Upper(ch);
+  for (size_t i = 0; i < items.size(); i++) {
+    WmWindow *c = items[i];
+    if (!Usable(c) || MnemonicOf(c) != ch) continue;
+    if (WmIsClass(c, WC_STATIC)) {
+      for (size_t k = i + 1; k < items.size(); k++)
+        if (TakesFocus(items[k])) {
+          Focus(items[k]);
+          return true;
+        }
+      return true;
+    }
+    HWND h = c->hwnd;
+    if (!WmIsClass(c, WC_BUTTON)) {
+      Focus(c);
+      return true;
+    }
+    if ((c->style & BS_TYPEMASK) != BS_PUSHBUTTON) Focus(c);
+    if (WmGet(h)) WinSendMsg(h, BM_CLICK, 0, 0);
+    return true;
+  }
+  return false;
+}
+
 MRESULT Key(WmWindow *dlg, MPARAM mp1, MPARAM mp2) {
   USHORT fl = SHORT1FROMMP(mp1);
-  if ((fl & KC_KEYUP) || !(fl & KC_VIRTUALKEY)) return FALSE;
+  if (fl & KC_KEYUP) return FALSE;
+  if (WmCtlLetter(mp1, mp2)) return Mnemonic(dlg, SHORT1FROMMP(mp2) & 0xFF) ? TRUE : FALSE;
+  if (!(fl & KC_VIRTUALKEY)) return FALSE;
   HWND h = dlg->hwnd;
   switch (SHORT2FROMMP(mp2)) {
   case VK_TAB: TabMove(dlg, (fl & KC_SHIFT) ? -1 : 1); return TRUE;

@@ -27,11 +27,21 @@ DlgBytes Radios() {
   return d;
 }
 
+// Mnemonics: a static item's letter leads to the item after it.
+DlgBytes Letters() {
+  DlgBytes d(150, 80, kDlgFrame, "Letters", 4);
+  d.item(9, PMRES_DLG_STATIC, SS_TEXT, 5, 60, 40, 8, "~Name:");
+  d.item(5, PMRES_DLG_ENTRYFIELD, WS_TABSTOP, 50, 60, 60, 10);
+  d.item(3, PMRES_DLG_BUTTON, BS_CHECKBOX | WS_TABSTOP, 5, 40, 60, 10, "~Fresh");
+  d.item(1, PMRES_DLG_BUTTON, BS_PUSHBUTTON | WS_TABSTOP, 80, 5, 40, 12, "~Go");
+  return d;
+}
+
 class KeyTest : public DlgTest {
 protected:
   HWND dlg = 0;
   void Open(USHORT id) {
-    Templates({{200, Form()}, {201, Radios()}});
+    Templates({{200, Form()}, {201, Radios()}, {202, Letters()}});
     dlg = Load(id);
     ASSERT_NE(dlg, 0u);
     WinShowWindow(dlg, TRUE);
@@ -112,6 +122,47 @@ TEST_F(KeyTest, ArrowsMoveWithinTheGroupAndCheckAutomaticRadioButtons) {
   EXPECT_EQ(WinSendDlgItemMsg(dlg, 7, BM_QUERYCHECK, 0, 0), 0u);
   Key(Qt::Key_Up);
   EXPECT_EQ(FocusId(), 8);
+}
+
+struct LetterCase {
+  const char *name;
+  USHORT focusBefore;
+  int key;
+  const char *text;
+  USHORT focusAfter;
+  USHORT command;  // WM_COMMAND expected (0: none)
+  USHORT clicked;  // item with BN_CLICKED expected (0: none)
+};
+const LetterCase kLetters[] = {
+    {"a push button's letter presses it", 3, Qt::Key_G, "g", 3, 1, 0},
+    {"upper case too", 3, Qt::Key_G, "G", 3, 1, 0},
+    {"a static's letter leads to the next item", 1, Qt::Key_N, "n", 5, 0, 0},
+    {"a check box's letter focuses and clicks it", 1, Qt::Key_F, "f", 3, 0, 3},
+    {"letters in an entry field are typed", 5, Qt::Key_G, "g", 5, 0, 0},
+    {"a letter nobody has does nothing", 1, Qt::Key_Z, "z", 1, 0, 0},
+};
+
+TEST_F(KeyTest, MnemonicLettersActOnTheirItems) {
+  Open(202);
+  for (const LetterCase &c : kLetters) {
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, c.focusBefore));
+    dlgLog.only = {WM_COMMAND, WM_CONTROL};
+    dlgLog.rows.clear();
+    Key(c.key, c.text);
+    USHORT command = 0, clicked = 0;
+    for (const MsgRow &r : dlgLog.rows) {
+      if (r.msg == WM_COMMAND) command = SHORT1FROMMP(r.mp1);
+      // EN_SETFOCUS of the entry field has BN_CLICKED's number: buttons only.
+      if (r.msg == WM_CONTROL && SHORT1FROMMP(r.mp1) == 3 && SHORT2FROMMP(r.mp1) == BN_CLICKED)
+        clicked = 3;
+    }
+    EXPECT_EQ(FocusId(), c.focusAfter) << c.name;
+    EXPECT_EQ(command, c.command) << c.name;
+    EXPECT_EQ(clicked, c.clicked) << c.name;
+  }
+  char text[8];
+  WinQueryDlgItemText(dlg, 5, sizeof text, text);
+  EXPECT_STREQ(text, "g");
 }
 
 int g_ownerEnabled = -1; // the owner's state when the command arrived
