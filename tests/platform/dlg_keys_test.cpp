@@ -207,3 +207,62 @@ TEST_F(KeyTest, ADialogDismissedDuringItsInitialisationNeverShows) {
   EXPECT_FALSE(WinDismissDlg(owner, 1)) << "no dialog";
 }
 } // namespace
+
+namespace {
+USHORT g_inner = 0;
+MRESULT OpensAnother(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == 2) {
+    // A second modal dialog from inside the first one's loop.
+    HWND inner = WinLoadDlg(HWND_DESKTOP, hwnd, WinDefDlgProc, kDlgModule, 201, nullptr);
+    WinPostMsg(WinWindowFromID(inner, 1), BM_CLICK, 0, 0);
+    g_inner = WinProcessDlg(inner);
+    WinDestroyWindow(inner);
+    WinPostMsg(WinWindowFromID(hwnd, 1), BM_CLICK, 0, 0);
+    return 0;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(KeyTest, ModalDialogsNestEachLoopWaitingForItsOwnDialog) {
+  Templates({{200, Form()}, {201, Radios()}});
+  dlg = WinLoadDlg(HWND_DESKTOP, owner, OpensAnother, kDlgModule, 200, nullptr);
+  ASSERT_NE(dlg, 0u);
+  WinPostMsg(WinWindowFromID(dlg, 2), BM_CLICK, 0, 0);
+  g_inner = 0;
+  EXPECT_EQ(WinProcessDlg(dlg), 1) << "the outer one ends with the button pressed after";
+  EXPECT_EQ(g_inner, 1);
+  EXPECT_TRUE(WinIsWindowEnabled(dlg)) << "the inner loop gave its owner back";
+  WinDestroyWindow(dlg);
+}
+
+TEST_F(KeyTest, AQuitEndsTheLoopWithCancelAndIsPostedAgain) {
+  Templates({{200, Form()}});
+  dlg = Load(200);
+  ASSERT_NE(dlg, 0u);
+  WinPostMsg(0, WM_QUIT, MPFROMSHORT(3), 0);
+  EXPECT_EQ(WinProcessDlg(dlg), DID_CANCEL);
+  QMSG q;
+  ASSERT_TRUE(WinPeekMsg(hab, &q, 0, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(q.mp1, MPFROMSHORT(3));
+  EXPECT_TRUE(WinIsWindowEnabled(owner));
+  WinDestroyWindow(dlg);
+}
+
+MRESULT DestroysItself(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_COMMAND) {
+    WinDestroyWindow(hwnd);
+    return 0;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(KeyTest, ADialogDestroyedInItsLoopEndsItWithCancel) {
+  Templates({{200, Form()}});
+  dlg = WinLoadDlg(HWND_DESKTOP, owner, DestroysItself, kDlgModule, 200, nullptr);
+  ASSERT_NE(dlg, 0u);
+  WinPostMsg(WinWindowFromID(dlg, 1), BM_CLICK, 0, 0);
+  EXPECT_EQ(WinProcessDlg(dlg), DID_CANCEL);
+  EXPECT_FALSE(WinIsWindow(hab, dlg));
+  EXPECT_TRUE(WinIsWindowEnabled(owner));
+}
+} // namespace
