@@ -13,10 +13,12 @@ void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar) {
 }
 
 // A top-level dialog frame is a Qt dialog window, so the desktop keeps it
-// above the other windows and gives it no task-bar entry of its own.
+// above the other windows and gives it no task-bar entry of its own; its
+// items are laid out for one size, so the desktop is asked not to resize it.
 void QtDialogFrame(WmWindow *frame, WmWindow *) {
   QWidget *wid = frame->widget.data();
   if (!wid || !wid->isWindow()) return;
   Qt::WindowFlags fl = wid->windowFlags();
-  wid->setWindowFlags((fl & ~Qt::WindowType_Mask) | Qt::Dialog);
+  wid->setWindowFlags((fl & ~Qt::WindowType_Mask) | Qt::Dialog |
+                      Qt::MSWindowsFixedSizeDialogHint);
 }
