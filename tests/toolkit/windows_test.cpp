@@ -339,7 +339,7 @@ TEST_F(WindowsTest, PushButtonAndScrollBarControlsReport) {
   if (!spine_has_class(WC_BUTTON) || !spine_has_class(WC_SCROLLBAR))
     GTEST_SKIP() << "the window system has no buttons or scroll bars yet";
   WINDOW d = doc("controls");
-  RECT br{10, 10, 30, 80}, sr{40, 10, 0, 100};
+  RECT br{10, 10, 30, 80}, sr{40, 10, 40, 100}; // the bar: zero height
   WINDOW button = new_control(&br, "Go", CT_PUSH_BUTTON, d, 1, 11, 0);
   WINDOW bar = new_control(&sr, "", CT_HSCROLL, d, 1, 12, 0);
   ASSERT_NE(button, nullptr);
