@@ -68,7 +68,7 @@ TEST_P(PictureMakeBad, GivesNothing) {
   const BadRow &r = GetParam();
   // A copy in a block of exactly the size given.
   uint8_t *block = (uint8_t *)malloc(r.size ? r.size : 1);
-  memcpy(block, r.data.data(), r.size);
+  if (r.size) memcpy(block, r.data.data(), r.size);
   RECT frame = {7, 7, 7, 7};
   EXPECT_EQ(picture_make(block, r.size, &frame), 0u);
   EXPECT_EQ(frame.top, 7); // untouched

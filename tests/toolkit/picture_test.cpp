@@ -180,7 +180,9 @@ TEST_F(PictureTest, LockThenMakeGivesTheSamePicture) {
   const Packed a = lend(pic), b = lend(copy);
   EXPECT_GT(a.ink_count(), 50);
   EXPECT_EQ(a.bytes, b.bytes);
-  EXPECT_NE(picture_make(a.bytes.data(), (uint32_t)a.bytes.size(), nullptr), 0u); // r may be NULL
+  PICTURE again = picture_make(a.bytes.data(), (uint32_t)a.bytes.size(), nullptr); // r may be NULL
+  EXPECT_NE(again, 0u);
+  picture_free(again);
   picture_free(pic);
   picture_free(copy);
 }
