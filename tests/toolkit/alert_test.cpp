@@ -47,6 +47,7 @@ const AskCase kAskCases[] = {
      "dialog press 1", 0},
     {"discard_bottom", "Save", "Discard", "Cancel", "", "dialog press 4", 1},
     {"cancel_middle", "Save", "Discard", "Cancel", "", "dialog press 2", 2},
+    {"enter_is_the_first", "Save", "Discard", "Cancel", "", "key enter", 0},
     {"escape_is_the_third", "Save", "Discard", "Cancel", "", "key esc", 2},
     {"system_menu_close_is_the_third", "Save", "Discard", "Cancel", "", "close \"Question\"", 2},
     {"cancel_on_top_gets_a_mnemonic", "Cancel", "Delete", nullptr,

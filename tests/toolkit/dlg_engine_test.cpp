@@ -169,6 +169,25 @@ TEST_F(DlgEngine, ModelessDialogStaysOpenUntilClosed) {
   EXPECT_EQ(get_dlg_type(dlg), WT_TASK) << "the record is gone";
 }
 
+TEST_F(DlgEngine, DisabledModelessDialogWorksAgainOnceEnabled) {
+  WINDOW dlg = nullptr;
+  answer = [&](int16_t id, DLG_EVENT *ev) -> int16_t {
+    dlg = ev->dlg_win;
+    return 1;
+  };
+  ASSERT_EQ(new_dialog(WT_MODELESS, T_LINE_ENDS, recording_handler, 0), 1);
+  enable_window(dlg, 0);
+  EXPECT_FALSE(WinIsWindowEnabled(spine_frame(dlg)));
+  // While disabled it still answers the engine through the kept procedure.
+  EXPECT_EQ(dlg_callback(dlg, 77), 1);
+  enable_window(dlg, 1);
+  EXPECT_TRUE(WinIsWindowEnabled(spine_frame(dlg)));
+  calls.clear();
+  ASSERT_TRUE(PmAutoRunText("dialog press 4\nexpect-item 4 checked\nend\n")) << Message();
+  EXPECT_THAT(call_ids(), Contains(4));
+  close_window(dlg);
+}
+
 TEST_F(DlgEngine, ZeroAnswerOfDlgCallbackClosesAModelessDialog) {
   WINDOW dlg = nullptr;
   answer = [&](int16_t id, DLG_EVENT *ev) -> int16_t {
