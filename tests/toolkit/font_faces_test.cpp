@@ -224,6 +224,17 @@ TEST_F(FontTest, ANativeFontDrawsTheFaceItNames) {
   FONT stray = native;
   stray.family = 300;
   EXPECT_EQ(drawn(stray, "Hamburg"), drawn(font(FAMILY_SYSTEM, 12), "Hamburg"));
+  // While the switch is on, set_font stores the native font whatever it is given.
+  _NPW_USERFONT = 1;
+  const FONT times = font(FAMILY_TIMES, 24);
+  set_font(&times, 1);
+  DRAW_TOOLS now;
+  get_draw_tools(&now);
+  _NPW_USERFONT = 0;
+  EXPECT_EQ(memcmp(&now.font, &native, sizeof native), 0);
+  set_font(&times, 0);
+  get_draw_tools(&now);
+  EXPECT_EQ(now.font.family, FAMILY_TIMES) << "with the switch off the argument counts again";
   _NPW_FATTRS = saved;
 }
 

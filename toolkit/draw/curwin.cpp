@@ -1,4 +1,5 @@
 // The current window drawing goes to, and the font setter.
+#include "toolkit/draw/font_internal.h"
 #include "toolkit/draw/internal.h"
 #include "toolkit/windows/internal.h"
 
@@ -29,6 +30,12 @@ DRAW_CTOOLS *cur_tools(void) {
 
 void set_font(const FONT *font, int16_t clear) {
   DRAW_CTOOLS *t = cur_tools();
+  // While the program asks for native fonts, the arguments give way to the
+  // font built from the exported attributes.
+  if (_NPW_USERFONT) {
+    font_native(&t->font);
+    return;
+  }
   if (!font) return;
   t->font = *font;
   if (clear) t->font.flags &= (uint16_t)~FONT_PREDEFINED;

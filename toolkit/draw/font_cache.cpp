@@ -86,3 +86,6 @@ void font_release_all(void) {
   next_reuse = 0;
   memset(pinned, 0, sizeof pinned);
 }
+
+// The toolkit's shutdown and fatal paths release the font state here.
+void qar_font_cache_release(void) { font_release_all(); }
