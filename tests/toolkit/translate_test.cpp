@@ -52,7 +52,7 @@ const CommandCase command_cases[] = {
     {"help_5376", 5376, false, 0, 1},
     {"about_271", 271, false, 0, 0},
     {"font_menu_5120", 5120, false, 0, 0},
-    {"font_menu_5375", 5375, false, 0, 0},
+    {"font_menu_5150", 5150, false, 0, 0},
     {"below_font_menu_5119", 5119, true, 5119, 0},
 };
 

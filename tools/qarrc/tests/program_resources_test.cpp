@@ -155,6 +155,17 @@ TEST(ProgramResources, AcceleratorTable) {
       {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 513},  {AF_VIRTUALKEY | AF_HELP, VK_F1, 5376},
       {AF_VIRTUALKEY, VK_F5, 5121},                 {AF_VIRTUALKEY, VK_F6, 5122},
       {AF_VIRTUALKEY, VK_F7, 5123},                 {AF_VIRTUALKEY, VK_F8, 5124},
+      // The shortcuts the Edit, Shape, Layout and View items show.
+      {AF_CHAR | AF_CONTROL, 'a', 520},             {AF_CHAR | AF_CONTROL, 'd', 521},
+      {AF_CHAR | AF_CONTROL, 'p', 769},             {AF_CHAR | AF_CONTROL, 'z', 770},
+      {AF_CHAR | AF_CONTROL, 't', 772},             {AF_CHAR | AF_CONTROL, 'l', 774},
+      {AF_CHAR | AF_CONTROL, 'b', 775},             {AF_CHAR | AF_CONTROL, 's', 776},
+      {AF_CHAR | AF_CONTROL, 'r', 778},             {AF_CHAR | AF_CONTROL, 'n', 779},
+      {AF_CHAR | AF_CONTROL, 'g', 780},             {AF_CHAR | AF_CONTROL, 'o', 782},
+      {AF_CHAR | AF_CONTROL, 'c', 783},             {AF_CHAR | AF_CONTROL, 'w', 784},
+      {AF_CHAR | AF_CONTROL, 'f', 1281},            {AF_VIRTUALKEY, VK_F9, 1025},
+      {AF_VIRTUALKEY | AF_CONTROL, VK_F9, 1026},    {AF_VIRTUALKEY, VK_F10, 1028},
+      {AF_VIRTUALKEY | AF_CONTROL, VK_F10, 1029},
   };
   PMACCELTPL *accel = PmResLoadAccel(0, 9001);
   ASSERT_NE(accel, nullptr);
