@@ -12,7 +12,7 @@ constexpr HPOINTER LOAD_BASE = 0x00020000u;
 constexpr size_t MAX_LOADED = 4096;
 
 WmPointer sysPointers[4];
-std::vector<WmPointer *> loaded; // by slot; null = free
+std::vector<std::unique_ptr<WmPointer>> loaded; // by slot; null = free
 HPOINTER current = SYS_BASE + SPTR_ARROW;
 bool hidden = false;
 
@@ -22,7 +22,7 @@ const WmPointer *find_pointer(HPOINTER h) {
     p->sys = (SHORT)(h - SYS_BASE);
     return p;
   }
-  if (h >= LOAD_BASE && h - LOAD_BASE < loaded.size()) return loaded[h - LOAD_BASE];
+  if (h >= LOAD_BASE && h - LOAD_BASE < loaded.size()) return loaded[h - LOAD_BASE].get();
   return nullptr;
 }
 
@@ -53,7 +53,7 @@ extern "C" HPOINTER WinQuerySysPointer(HWND, SHORT id, BOOL) {
 extern "C" HPOINTER WinLoadPointer(HWND, HMODULE mod, USHORT id) {
   PMIMAGETPL *img = PmResLoadImage(mod, RT_POINTER, id);
   if (!img) return 0; // the reader recorded why
-  auto *p = new WmPointer;
+  auto p = std::make_unique<WmPointer>();
   p->cx = img->cx;
   p->cy = img->cy;
   p->hotx = img->hotx;
@@ -63,12 +63,11 @@ extern "C" HPOINTER WinLoadPointer(HWND, HMODULE mod, USHORT id) {
   size_t slot = 0;
   while (slot < loaded.size() && loaded[slot]) slot++;
   if (slot >= MAX_LOADED) {
-    delete p;
     WmError(PMERR_NO_MEMORY, "WinLoadPointer: too many pointers");
     return 0;
   }
   if (slot == loaded.size()) loaded.push_back(nullptr);
-  loaded[slot] = p;
+  loaded[slot] = std::move(p);
   return LOAD_BASE + (HPOINTER)slot;
 }
 
@@ -78,14 +77,12 @@ extern "C" BOOL WinDestroyPointer(HPOINTER hptr) {
             (unsigned)hptr);
     return FALSE;
   }
-  WmPointer *p = loaded[hptr - LOAD_BASE];
-  loaded[hptr - LOAD_BASE] = nullptr;
+  std::unique_ptr<WmPointer> p = std::move(loaded[hptr - LOAD_BASE]);
   if (current == hptr) {
     current = SYS_BASE + SPTR_ARROW;
     apply();
   }
-  QtPointerForget(p);
-  delete p;
+  QtPointerForget(p.get());
   return TRUE;
 }
 
