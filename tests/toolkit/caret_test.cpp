@@ -128,6 +128,27 @@ TEST_F(WindowCaret, ResizeMovesTheShownCaretWithTheTopEdge) {
   EXPECT_EQ(ci.y, win_height(a) - 20 - 10);
 }
 
+// While process_events hands out messages the caret is hidden; it shows
+// again when the queue is empty.
+TEST_F(WindowCaret, HiddenWhileEventsArePumped) {
+  WINDOW a = doc("A");
+  set_front_window(a);
+  spine_pump();
+  caret_on(a, 4, 30);
+  int seen = 0;
+  bool visible_inside = true;
+  prog.on_event = [&](WINDOW, EVENT *ev) {
+    if (ev->type != E_COMMAND) return;
+    seen++;
+    visible_inside = system_caret().visible;
+  };
+  WinPostMsg(spine_client(a), WM_COMMAND, MPFROMSHORT(300), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  spine_pump();
+  ASSERT_EQ(seen, 1);
+  EXPECT_FALSE(visible_inside);
+  EXPECT_TRUE(system_caret().visible);
+}
+
 void caret_off_closed_window(void) {
   spine_temp_cwd();
   spine_answer_boxes(MBID_OK);
