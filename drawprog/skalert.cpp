@@ -8,7 +8,4 @@ int16_t ask_delete_objects(int16_t count) {
   return ask("Cancel", "Delete", NULL, "Delete %d objects?", count) == 1 ? 1 : 0;
 }
 
-int16_t ask_save_changes(const char *name, const char *verb) {
-  return ask("Save", "Discard", "Cancel", "Save changes to \"%s\" before %s?",
-             name && name[0] ? name : "(Untitled)", verb ? verb : "");
-}
+int16_t ask_save_changes(const char *name, const char *verb) { return ANSWER_CANCEL; }

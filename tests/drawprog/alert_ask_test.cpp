@@ -1,6 +1,6 @@
-// The program's questions on the real toolkit and its templates: the
-// unsaved-changes question of File > Exit, answered as a user would; and
-// the end of a dialog leaving the current drawing as it was.
+// The program's questions on the real toolkit and its templates: Backspace
+// on several selected objects asks before deleting, answered as a user
+// would; and the end of a dialog leaves the current drawing as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,40 +15,40 @@ namespace {
 
 std::string Message() { return PmAutoResult()->message; }
 
-struct QuitCase {
+struct KeepCase {
   const char *name;
   const char *answer_steps; // after the question is up
 };
 
-const QuitCase kQuitCases[] = {
-    {"cancel_button", "dialog press 2"},
+const KeepCase kKeepCases[] = {
+    {"cancel_button", "dialog press 1"},
     {"escape", "key esc"},
+    {"system_menu_close", "close \"QAR-Draw\""},
 };
 
-class AlertQuit : public Shell, public ::testing::WithParamInterface<QuitCase> {};
+class AlertDelete : public Shell, public ::testing::WithParamInterface<KeepCase> {};
 
-void PrintTo(const QuitCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const KeepCase &c, std::ostream *os) { *os << c.name; }
 
-TEST_P(AlertQuit, CancelKeepsTheProgramAndTheDrawing) {
+TEST_P(AlertDelete, AnythingButDeleteKeepsTheSelection) {
   ASSERT_TRUE(Start());
-  docs[0].changed = 1;
-  ASSERT_TRUE(PmAutoRunText((std::string("menu 268\n"
+  docs[0].nsel = 3; // stands for three selected objects; none is touched
+  ASSERT_TRUE(PmAutoRunText((std::string("key backspace\n"
                                          "expect-dialog 9051\n"
-                                         "expect-item 5 text \"Save changes to \\\"(Untitled)\\\" "
-                                         "before quitting?\"\n"
-                                         "expect-item 1 text \"~Save\"\n"
-                                         "expect-item 4 text \"~Discard\"\n"
-                                         "expect-item 2 text \"Cancel\"\n") +
+                                         "expect-item 5 text \"Delete 3 objects?\"\n"
+                                         "expect-item 1 text \"~Cancel\"\n"
+                                         "expect-item 4 text \"~Delete\"\n") +
                              GetParam().answer_steps +
                              "\nexpect-no-dialog\nexpect-window \"QAR-Draw - (Untitled1)\"\nend\n")
                                 .c_str()))
       << Message();
-  EXPECT_NE(docs[0].win, nullptr);
-  EXPECT_EQ(docs[0].changed, 1);
+  EXPECT_EQ(docs[0].nsel, 3);
+  EXPECT_EQ(cur_doc, &docs[0]);
+  docs[0].nsel = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AlertQuit, ::testing::ValuesIn(kQuitCases),
-                         [](const ::testing::TestParamInfo<QuitCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, AlertDelete, ::testing::ValuesIn(kKeepCases),
+                         [](const ::testing::TestParamInfo<KeepCase> &i) { return i.param.name; });
 
 // A dialog's window ends with E_KILL_WINDOW like any other; the program
 // keeps its current drawing and frees no slot for it.

@@ -1,13 +1,15 @@
 // The error alert.  While another toolkit dialog or alert runs, a second
 // modal dialog cannot be put up: the message then goes into a system-modal
 // message box with the error icon and OK, captioned with the application's
-// name.
+// name.  The start-up's errors (before the program's initialisation has
+// completed, as when no printer is installed) take the same box, the form
+// every start-up failure of the toolkit has.
 #include <stdio.h>
 
 #include "toolkit/stddlg/alert_state.h"
 
 int16_t error(const char *fmt, ...) {
-  bool nested = qar_dlg.busy > 0;
+  bool nested = qar_dlg.busy > 0 || !qar_ev.init_done;
   DlgBusy busy;
   va_list ap;
   va_start(ap, fmt);
