@@ -207,3 +207,21 @@ TEST_F(AlertTest, ListWithAMissingStringIsNull) {
 }
 
 } // namespace
+
+namespace {
+
+// Before the program's initialisation has completed, error takes the
+// message box: the start-up's failures are reported in that form.
+int16_t init_with_error(void) { return error("No printer %d.", 1); }
+
+TEST(AlertStartup, ErrorDuringStartUpIsAMessageBox) {
+  spine_temp_cwd();
+  boxes.clear();
+  spine_reset_program();
+  prog.table.appl_init = init_with_error;
+  PmSetMsgBoxHook(record_box);
+  spine_start();
+  EXPECT_THAT(boxes, ElementsAre("App: No printer 1."));
+}
+
+} // namespace
