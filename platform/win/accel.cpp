@@ -51,6 +51,10 @@ bool Translate(const ACCEL *e, size_t n, HWND target, QMSG *q) {
   USHORT ch = SHORT1FROMMP(q->mp2), vk = SHORT2FROMMP(q->mp2);
   for (size_t i = 0; i < n; i++) {
     if (!Matches(e[i], fl, ch, vk, scan)) continue;
+    // The shortcut of a greyed menu item does nothing: the key goes on as
+    // an ordinary key.
+    if (!(e[i].fs & (AF_SYSCOMMAND | AF_HELP)) && WmMenuCommandDisabled(target, e[i].cmd))
+      return false;
     q->hwnd = target;
     q->msg = (e[i].fs & AF_SYSCOMMAND) ? WM_SYSCOMMAND : (e[i].fs & AF_HELP) ? WM_HELP : WM_COMMAND;
     q->mp1 = MPFROMSHORT(e[i].cmd);

@@ -219,13 +219,9 @@ HWND WmMenuCommandTarget(HWND menu) {
   return 0;
 }
 
-void WmMenuChosen(HWND menu, USHORT id) {
-  WmWindow *m = WmGet(menu);
-  Hit hit{nullptr, 0};
-  if (!m || !Find(m, id, false, &hit)) return;
-  const WmMenuItem &it = m->menu->items[size_t(hit.index)];
-  if (it.attr & MIA_DISABLED) return;
-  if (it.style & (MIS_STATIC | MIS_SEPARATOR | MIS_SUBMENU)) return;
+// True when a menu holding the item (directly or further up) is disabled:
+// nothing can be chosen from it.
+static bool InDisabledMenu(HWND menu) {
   for (HWND up = menu; up;) {
     USHORT parentId = 0;
     HWND parent = WmMenuParent(up, &parentId);
@@ -233,9 +229,28 @@ void WmMenuChosen(HWND menu, USHORT id) {
     Hit ph{nullptr, 0};
     if (Find(WmGet(parent), parentId, false, &ph) &&
         (ph.menu->menu->items[size_t(ph.index)].attr & MIA_DISABLED))
-      return; // a disabled menu cannot be chosen from
+      return true;
     up = parent;
   }
+  return false;
+}
+
+bool WmMenuCommandDisabled(HWND frame, USHORT id) {
+  WmWindow *bar = WmGet(WinWindowFromID(frame, FID_MENU));
+  Hit hit{nullptr, 0};
+  if (!bar || !bar->menu || !Find(bar, id, true, &hit)) return false;
+  return (hit.menu->menu->items[size_t(hit.index)].attr & MIA_DISABLED) ||
+         InDisabledMenu(hit.menu->hwnd);
+}
+
+void WmMenuChosen(HWND menu, USHORT id) {
+  WmWindow *m = WmGet(menu);
+  Hit hit{nullptr, 0};
+  if (!m || !Find(m, id, false, &hit)) return;
+  const WmMenuItem &it = m->menu->items[size_t(hit.index)];
+  if (it.attr & MIA_DISABLED) return;
+  if (it.style & (MIS_STATIC | MIS_SEPARATOR | MIS_SUBMENU)) return;
+  if (InDisabledMenu(menu)) return;
   HWND target = WmMenuCommandTarget(menu);
   if (!target) return;
   USHORT msg = (it.style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND : (it.style & MIS_HELP) ? WM_HELP

@@ -228,6 +228,8 @@ MRESULT WmMenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 HWND WmCreateMenuTree(const struct PMMENUTPL *tpl, HWND parent, HWND owner, USHORT id, int depth);
 HWND WmMenuCommandTarget(HWND menu); // the frame a menu's choices go to
 void WmMenuChosen(HWND menu, USHORT id); // a user chose item id of menu
+// True when the frame's menu bar has item id greyed, or inside a greyed menu.
+bool WmMenuCommandDisabled(HWND frame, USHORT id);
 void WmMenuDropping(HWND menu);          // submenu about to drop down: WM_INITMENU
 HWND WmMenuParent(HWND submenu, USHORT *itemId); // the menu holding a submenu
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/internal/wm_auto.h"
+#include "platform/pmres.h"
 #include "wm_fixture.h"
 
 namespace {
@@ -144,6 +145,46 @@ TEST_F(KeysTest, SystemCloseKey) {
   Settle();
   const std::vector<MsgRow> want = {{client, WM_CLOSE, true, 0, 0}};
   EXPECT_EQ(Take(), want);
+}
+
+// The shortcut of a greyed item, or of an item in a greyed menu, is no
+// command: the key goes on as an ordinary key; enabled again, it commands.
+TEST_F(KeysTest, ShortcutsOfGreyedItemsStayKeys) {
+  PMMENUTPLITEM edit[] = {{MIS_TEXT, MIA_DISABLED, 518, "Cl~ear", nullptr},
+                          {MIS_TEXT, 0, 520, "Select ~All", nullptr}};
+  PMMENUTPL editMenu = {2, edit};
+  PMMENUTPLITEM bar[] = {{MIS_TEXT | MIS_SUBMENU, 0, 512, "~Edit", &editMenu}};
+  PMMENUTPL barMenu = {1, bar};
+  HWND menu = WinCreateMenu(frame, &barMenu);
+  ASSERT_NE(menu, 0u);
+  const ACCEL table[] = {{AF_VIRTUALKEY, VK_DELETE, 518}, {AF_CHAR | AF_CONTROL, 'A', 520}};
+  ASSERT_TRUE(WinSetAccelTable(hab, WinCreateAccelTable(hab, table, 2), frame));
+  Only({WM_COMMAND, WM_CHAR});
+  struct Step {
+    const char *name;
+    USHORT greyItem, greyMenu; // attributes to set before the key
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char *text;
+    USHORT msg;
+  } steps[] = {
+      {"greyed item", 1, 0, Qt::Key_Delete, Qt::NoModifier, "", WM_CHAR},
+      {"item enabled again", 0, 0, Qt::Key_Delete, Qt::NoModifier, "", WM_COMMAND},
+      {"enabled item in a greyed menu", 0, 1, Qt::Key_A, Qt::ControlModifier, "\x01", WM_CHAR},
+      {"menu enabled again", 0, 0, Qt::Key_A, Qt::ControlModifier, "\x01", WM_COMMAND},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.name);
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(518, TRUE),
+               MPFROM2SHORT(MIA_DISABLED, st.greyItem ? MIA_DISABLED : 0));
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(512, FALSE),
+               MPFROM2SHORT(MIA_DISABLED, st.greyMenu ? MIA_DISABLED : 0));
+    Key(QEvent::KeyPress, st.key, st.mods, QString::fromUtf8(st.text));
+    Settle();
+    std::vector<MsgRow> got = Take();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].msg, st.msg);
+  }
 }
 
 TEST_F(KeysTest, TranslateAccelByHand) {
