@@ -43,6 +43,7 @@ extern "C" BOOL WinTerminate(HAB hab) {
   WmDestroyAll();
   WmResetQueue();
   WmResetAccels();
+  WmResetPointers();
   wm.timers.clear();
   wm.paintList.clear();
   wm.classes.clear();

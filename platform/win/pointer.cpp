@@ -105,3 +105,11 @@ extern "C" BOOL WinShowPointer(HWND, BOOL show) {
 }
 
 extern "C" BOOL WinIsPointerHidden(HWND) { return hidden; }
+
+void WmResetPointers(void) {
+  for (std::unique_ptr<WmPointer> &p : loaded)
+    if (p) QtPointerForget(p.get());
+  loaded.clear();
+  current = SYS_BASE + SPTR_ARROW;
+  hidden = false;
+}

@@ -289,5 +289,6 @@ void QtCaretSync(void); // the caret's widget follows wmCaret
 // Shows ptr over target's widget (0: everywhere); hidden wins over both.
 void QtPointerApply(const WmPointer *ptr, HWND target, bool hidden);
 void QtPointerForget(const WmPointer *ptr); // drops the Qt cursor made for ptr
+void WmResetPointers(void); // every loaded pointer destroyed, the arrow up again
 
 #endif
