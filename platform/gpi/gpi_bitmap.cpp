@@ -5,11 +5,6 @@
 #include "platform/gpi/gpi_raster.h"
 #include "platform/pmres.h"
 
-// Resolved at run time, so the graphics layer links before the resource
-// reader does; without it every load fails with GPIERR_NO_RESOURCE.
-extern "C" PMIMAGETPL *PmResLoadImage(HMODULE mod, USHORT type, USHORT id) __attribute__((weak));
-extern "C" void PmResFreeImage(PMIMAGETPL *image) __attribute__((weak));
-
 // A pixel of a one-bit bitmap is a 1 bit when it is nearer colour 1.
 bool gpiBitmapBit(const GpiBitmap *bm, int x, int row) {
   uint32_t p = ((const uint32_t *)bm->surface.image.constScanLine(row))[x] & 0xFFFFFF;
@@ -96,9 +91,9 @@ extern "C" HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG 
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return 0;
   }
-  PMIMAGETPL *img = PmResLoadImage ? PmResLoadImage(mod, RT_BITMAP, id) : nullptr;
+  PMIMAGETPL *img = PmResLoadImage(mod, RT_BITMAP, id);
   if (!img || !img->pixels || img->cx == 0 || img->cy == 0) {
-    if (img && PmResFreeImage)
+    if (img)
       PmResFreeImage(img);
     gpiSetError(GPIERR_NO_RESOURCE);
     return 0;
@@ -116,8 +111,7 @@ extern "C" HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG 
       }
     }
   }
-  if (PmResFreeImage)
-    PmResFreeImage(img);
+  PmResFreeImage(img);
   return hbm;
 }
 

@@ -52,7 +52,7 @@ extern int16_t _NPD_LIST_FILES_DRIVES;   /* drives as "[-C-]" at the end */
 /* ---- The file named on the command line ------------------------------------
  * The toolkit's start-up hands over the command line; its first word
  * becomes at most one FILE_SPEC.  count_files answers that count and
- * sets *print to 0; next_file answers the specification once, then NULL. */
+ * sets *print to 0; next_file answers that FILE_SPEC once, then NULL. */
 int16_t count_files(int16_t *print, int16_t *count);
 FILE_SPEC *next_file(void);
 void finished_file(void);

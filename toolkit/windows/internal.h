@@ -134,8 +134,7 @@ void wps_remove_clip(HPS ps, HRGN *rgn);
 // Fills a bottom-up rectangle of ps with the window background.
 void wps_fill_background(HPS ps, const RECTL *rcl);
 
-// ---- Carets and pointers (built with the caret and pointer work) ---------------
-// Each does nothing yet.
+// ---- Carets and pointers (toolkit/windows/caret.cpp, cursor.cpp) -------------------
 void caret_activate(WINDOW w);   // w gained the focus
 void caret_deactivate(WINDOW w); // w lost the focus
 void caret_refresh(bool force);  // after a resize, or when the caret moved
