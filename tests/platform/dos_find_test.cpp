@@ -69,7 +69,7 @@ TEST_F(DosFind, PatternsAndAttributesSelectEntries) {
        V{".", "..", "A.ARD", "C.TXT", "README", "SUB", "b.ard"}},
       {"question mark is one character", "?.TXT", FILE_NORMAL, V{"C.TXT"}},
       {"exact name in other case", "readme", FILE_NORMAL, V{"README"}},
-      {"directory part of the spec", "sub\\*.*", FILE_NORMAL, V{"deep.ard"}},
+      {"directory part of the pattern", "sub\\*.*", FILE_NORMAL, V{"deep.ard"}},
       {"absolute spec", DosRoot() + "\\SUB\\D*", FILE_NORMAL, V{"deep.ard"}},
   };
   for (const Case &c : cases) {
