@@ -85,7 +85,9 @@ extern "C" BOOL GpiCloseFigure(HPS hps) {
 }
 
 // Checks a finished path and a presentation space that can draw.
-static GpiPS *finishedPath(HPS hps, LONG id) {
+// The presentation space of a finished path that a fill, stroke or outline
+// may use; optionsOk says whether the call's options were valid.
+static GpiPS *finishedPath(HPS hps, LONG id, bool optionsOk) {
   GpiPS *ps = gpiPS(hps);
   if (!ps)
     return nullptr;
@@ -97,17 +99,19 @@ static GpiPS *finishedPath(HPS hps, LONG id) {
     gpiSetError(GPIERR_PATH_STATE);
     return nullptr;
   }
-  return gpiDrawPS(hps);
+  if (!gpiDrawPS(hps))
+    return nullptr;
+  if (!optionsOk) {
+    gpiSetError(GPIERR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return ps;
 }
 
 extern "C" LONG GpiFillPath(HPS hps, LONG id, LONG options) {
-  GpiPS *ps = finishedPath(hps, id);
+  GpiPS *ps = finishedPath(hps, id, options == FPATH_ALTERNATE || options == FPATH_WINDING);
   if (!ps)
     return GPI_ERROR;
-  if (options != FPATH_ALTERNATE && options != FPATH_WINDING) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
   GpiTarget t;
   if (gpiBegin(ps, &t)) {
     GpiInk ink = gpiAreaInk(ps);
@@ -122,13 +126,9 @@ extern "C" LONG GpiFillPath(HPS hps, LONG id, LONG options) {
 }
 
 extern "C" LONG GpiStrokePath(HPS hps, LONG id, ULONG options) {
-  GpiPS *ps = finishedPath(hps, id);
+  GpiPS *ps = finishedPath(hps, id, options == 0);
   if (!ps)
     return GPI_ERROR;
-  if (options != 0) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
   GpiTarget t;
   if (ps->lineType != LINETYPE_INVISIBLE && gpiBegin(ps, &t)) {
     GpiInk ink = gpiAreaInk(ps);
@@ -144,13 +144,9 @@ extern "C" LONG GpiStrokePath(HPS hps, LONG id, ULONG options) {
 }
 
 extern "C" LONG GpiOutlinePath(HPS hps, LONG id, LONG options) {
-  GpiPS *ps = finishedPath(hps, id);
+  GpiPS *ps = finishedPath(hps, id, options == 0);
   if (!ps)
     return GPI_ERROR;
-  if (options != 0) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
   GpiTarget t;
   GpiInk ink = gpiLineInk(ps);
   if (gpiBegin(ps, &t)) {
