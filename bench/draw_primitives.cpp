@@ -80,12 +80,12 @@ void normal_tools(void) {
 
 // ---- The primitive kinds -----------------------------------------------------------
 enum Kind {
-  K_RECT,          // black pen, grey brush: two passes
-  K_RECT_ONE_PASS, // pen and brush of one colour
-  K_RECT_FILL,     // hollow pen, solid brush, copy mode: one call
-  K_RECT_INVERT,   // hollow pen, black brush, exclusive-or: one call
+  K_RECT,           // black pen, grey brush: two passes
+  K_RECT_ONE_PASS,  // pen and brush of one colour
+  K_RECT_FILL,      // hollow pen, solid brush, copy mode: one call
+  K_RECT_INVERT,    // hollow pen, black brush, exclusive-or: one call
   K_HATCHED_RECT,
-  K_GRID_RECT,     // bitmap pattern loaded and released
+  K_GRID_RECT,  // bitmap pattern loaded and released
   K_ROUNDRECT,
   K_OVAL,
   K_ARC,
@@ -109,7 +109,10 @@ void tools_for(Kind k) {
   switch (k) {
   case K_RECT: set_brush(BRUSH_GRAY); break;
   case K_RECT_ONE_PASS: set_brush(BRUSH_BLACK); break;
-  case K_RECT_FILL: set_pen(&_HOLLOW_PEN); set_brush(BRUSH_LIGHT_GRAY); break;
+  case K_RECT_FILL:
+    set_pen(&_HOLLOW_PEN);
+    set_brush(BRUSH_LIGHT_GRAY);
+    break;
   case K_RECT_INVERT:
     set_pen(&_HOLLOW_PEN);
     set_brush(BRUSH_BLACK);
@@ -129,7 +132,7 @@ void tools_for(Kind k) {
 }
 
 void draw_kind(Kind k, int64_t i) {
-  RECT r = spot(i, 40 + (int)(i % 5) * 40); // 40 to 200 pixels wide
+  RECT r = spot(i, 40 + (int)(i % 5) * 40);  // 40 to 200 pixels wide
   int16_t h = r.left, v = r.top, w = (int16_t)(r.right - r.left), d = (int16_t)(r.bottom - r.top);
   switch (k) {
   case K_RECT:
@@ -143,8 +146,12 @@ void draw_kind(Kind k, int64_t i) {
   case K_ARC: draw_arc(&r, r.right, v, h, r.bottom); break;
   case K_PIE: draw_pie(&r, r.right, (int16_t)(v + d / 2), (int16_t)(h + w / 2), v); break;
   case K_POLYGON: {
-    POINT p[6] = {{v, h}, {v, r.right}, {(int16_t)(v + d / 2), (int16_t)(h + w / 2)},
-                  {r.bottom, r.right}, {r.bottom, h}, {(int16_t)(v + d / 3), (int16_t)(h + w / 4)}};
+    POINT p[6] = {{v, h},
+                  {v, r.right},
+                  {(int16_t)(v + d / 2), (int16_t)(h + w / 2)},
+                  {r.bottom, r.right},
+                  {r.bottom, h},
+                  {(int16_t)(v + d / 3), (int16_t)(h + w / 4)}};
     draw_polygon(p, 6);
     break;
   }
@@ -218,7 +225,7 @@ BENCHMARK(BM_BoxTwoPass)->Arg(20)->Arg(200)->Arg(800);
 BENCHMARK(BM_OvalOnePass)->Arg(20)->Arg(200)->Arg(800);
 BENCHMARK(BM_OvalTwoPass)->Arg(20)->Arg(200)->Arg(800);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
   if (!start()) {

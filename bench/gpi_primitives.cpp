@@ -204,7 +204,7 @@ void BM_FillRect(benchmark::State &st) {
   }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_BoxOutline)->Arg(20)->Arg(400);
 BENCHMARK(BM_BoxFill)->Arg(20)->Arg(400);

@@ -9,9 +9,9 @@
 
 // SK_ASSERT(cond, tag): each source file defines SK_MODULE, the name of its
 // module ("skmain", "skfile", ...), before using it.
-#define SK_ASSERT(cond, tag)                                                                     \
-  do {                                                                                           \
-    if (!(cond)) sk_assert_failed(SK_MODULE, __LINE__, (tag));                                   \
+#define SK_ASSERT(cond, tag)                                   \
+  do {                                                         \
+    if (!(cond)) sk_assert_failed(SK_MODULE, __LINE__, (tag)); \
   } while (0)
 
 #endif

@@ -31,11 +31,11 @@ enum { ARROW_HEAD = 0, ARROW_NONE = 2 };
 
 // The settings used for new shapes, copied as one 23-byte unit.
 typedef struct QAR_PACKED DOC_TOOLS {
-  int16_t shape; // TOOL_ code
+  int16_t shape;  // TOOL_ code
   PEN pen;
-  int16_t brush; // BRUSH_ code
+  int16_t brush;  // BRUSH_ code
   FONT font;
-  int16_t arrow_start; // ARROW_HEAD or ARROW_NONE
+  int16_t arrow_start;  // ARROW_HEAD or ARROW_NONE
   int16_t arrow_end;
 } DOC_TOOLS;
 static_assert(sizeof(DOC_TOOLS) == 23, "DOC_TOOLS is stored as 23 bytes");
@@ -43,14 +43,14 @@ static_assert(sizeof(DOC_TOOLS) == 23, "DOC_TOOLS is stored as 23 bytes");
 // The world block: units, page and grid; stored in drawing files as 100
 // bytes (the reserved bytes are kept zero).
 typedef struct QAR_PACKED WORLD_BLOCK {
-  int16_t units;       // 0 inches, 1 centimetres
-  int16_t page_width;  // page units
-  int16_t unit_size_h; // world units per measuring unit (1000)
+  int16_t units;        // 0 inches, 1 centimetres
+  int16_t page_width;   // page units
+  int16_t unit_size_h;  // world units per measuring unit (1000)
   int16_t page_height;
   int16_t unit_size_v;
   int16_t paper_width;  // tenths of an inch
   int16_t paper_height;
-  int16_t snap_index; // grid 1, 1/2, 1/4, 1/8, 1/16 of a unit
+  int16_t snap_index;  // grid 1, 1/2, 1/4, 1/8, 1/16 of a unit
   int16_t snap_on;
   uint8_t reserved[82];
 } WORLD_BLOCK;
@@ -59,46 +59,46 @@ static_assert(sizeof(WORLD_BLOCK) == 100, "the world block is stored as 100 byte
 // The mapping between world and device coordinates, saved, restored and
 // reset as one unit.
 typedef struct MAPPING {
-  POINT origin;     // world point at the tablet's top-left corner
-  POINT old_origin; // origin as of the last redisplay
-  int32_t extent_h; // world extent that maps onto device_w pixels
+  POINT origin;      // world point at the tablet's top-left corner
+  POINT old_origin;  // origin as of the last redisplay
+  int32_t extent_h;  // world extent that maps onto device_w pixels
   int32_t extent_v;
-  int16_t offset_v; // device offsets
+  int16_t offset_v;  // device offsets
   int16_t offset_h;
-  int16_t device_h; // device extents
+  int16_t device_h;  // device extents
   int16_t device_w;
 } MAPPING;
 
 typedef struct DOCUMENT {
-  WINDOW win;      // NULL marks a free slot
-  OBJ *objs;       // drawing list, back to front
-  OBJ *handles;    // first selection-handle record
-  OBJ *cur_obj;    // the object made last; the text being typed
-  int16_t nsel;    // selected objects
-  int16_t ngroups_sel; // of which groups
+  WINDOW win;           // NULL marks a free slot
+  OBJ *objs;            // drawing list, back to front
+  OBJ *handles;         // first selection-handle record
+  OBJ *cur_obj;         // the object made last; the text being typed
+  int16_t nsel;         // selected objects
+  int16_t ngroups_sel;  // of which groups
   DOC_TOOLS tools;
-  FONT sel_font;   // what the Font menu shows for a mixed selection
-  int16_t keep_tool; // the shape tool stays chosen after each shape
+  FONT sel_font;      // what the Font menu shows for a mixed selection
+  int16_t keep_tool;  // the shape tool stays chosen after each shape
   WORLD_BLOCK world;
   // View.
-  int16_t page_unit_size; // world units per page unit: 100 or 1000
-  int16_t unit_decimals;  // always 3
+  int16_t page_unit_size;  // world units per page unit: 100 or 1000
+  int16_t unit_decimals;   // always 3
   MAPPING mapping;
-  int16_t grid_step; // snap grid step in world units
-  int16_t zoom;      // 1, 2, 4, 8 or 16
+  int16_t grid_step;  // snap grid step in world units
+  int16_t zoom;       // 1, 2, 4, 8 or 16
   int16_t full_view;
   POINT saved_origin;
-  int32_t scale_num; // pen-width and text-size scale
+  int32_t scale_num;  // pen-width and text-size scale
   int32_t scale_den;
   int16_t rulers_on;
   // File.
-  FILE_SPEC spec;  // directory, file type "ARD", file name (also the title)
-  int16_t named;   // the drawing has a name of its own
-  int16_t changed; // unsaved changes exist
-  int16_t typing;  // text entry in progress in cur_obj
+  FILE_SPEC spec;   // directory, file type "ARD", file name (also the title)
+  int16_t named;    // the drawing has a name of its own
+  int16_t changed;  // unsaved changes exist
+  int16_t typing;   // text entry in progress in cur_obj
   PRINT_RCD *print_rcd;
   int16_t print_rcd_size;
-  int16_t on_disk; // saved to or read from a file
+  int16_t on_disk;  // saved to or read from a file
 } DOCUMENT;
 
 // The table of open drawings (a slot is free when its win is NULL) and the

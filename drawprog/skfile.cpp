@@ -16,9 +16,7 @@
 
 int16_t untitled_count = 0;
 
-static void copy_name(char *dst, size_t size, const char *src) {
-  snprintf(dst, size, "%s", src);
-}
+static void copy_name(char *dst, size_t size, const char *src) { snprintf(dst, size, "%s", src); }
 
 // Opening a file into the empty window the program starts with reuses it.
 static int16_t untouched(const DOCUMENT *doc) {
@@ -69,7 +67,7 @@ int16_t file_new(int16_t reuse, const char *name) {
   RECT r = cascaded_rect((int)(doc - docs));
   WINDOW win = new_window(&r, title, WT_DOCUMENT, 1, 1, 1, 1);
   if (win == NULL) {
-    cur_doc = previous; // the slot stays free
+    cur_doc = previous;  // the slot stays free
     error("Insufficient memory to create new window.");
     return 0;
   }
@@ -83,7 +81,7 @@ int16_t file_new(int16_t reuse, const char *name) {
 // an untitled drawing instead -- never an empty drawing under the file's
 // name, which a later save would write over the file.
 void file_open(const FILE_SPEC *spec, int16_t reuse) {
-  if (spec == NULL) return; // the open dialog comes with the file dialogs
+  if (spec == NULL) return;  // the open dialog comes with the file dialogs
   error("Can't open \"%s\" - reading drawings is not available yet.", spec->name);
   if (cur_doc == NULL || !untouched(cur_doc)) file_new(reuse, NULL);
 }
@@ -118,7 +116,7 @@ int16_t file_save(int16_t save_as) {
     note_text("There haven't been any changes since the last save.");
     return 1;
   }
-  return 0; // writing drawings comes with the file format
+  return 0;  // writing drawings comes with the file format
 }
 
 void file_revert(void) {}

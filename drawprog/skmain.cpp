@@ -19,10 +19,25 @@ APPL_RECORD appl_record = {0, 0, banner, 4, 1, 1, 1, 1, 1, 1};
 const VERSION_RECORD version_record = {2, 2, 99, 2, 2, 99};
 
 const CALLBACK_TABLE callback_table = {
-    &appl_record,     appl_init,  appl_setup_init, appl_cleanup,          event_hook,
-    key_hook,         main_event, local_callback,  help,                  te_do_scroll_callback,
-    qar_ffree,        qar_fmalloc, qar_frealloc,   qar_free,              qar_malloc,
-    qar_realloc,      qar_msize,  pmerror,         print_fcn_gateway,
+    &appl_record,
+    appl_init,
+    appl_setup_init,
+    appl_cleanup,
+    event_hook,
+    key_hook,
+    main_event,
+    local_callback,
+    help,
+    te_do_scroll_callback,
+    qar_ffree,
+    qar_fmalloc,
+    qar_frealloc,
+    qar_free,
+    qar_malloc,
+    qar_realloc,
+    qar_msize,
+    pmerror,
+    print_fcn_gateway,
 };
 
 int16_t appl_init(void) {

@@ -52,7 +52,7 @@ enum {
   KEY_CTRL_RIGHT = 314,
   KEY_BACK_TAB = 315,
   KEY_DELETE = 317,
-  KEY_F1 = 331 // F1 .. F15: 331 .. 345
+  KEY_F1 = 331  // F1 .. F15: 331 .. 345
 };
 
 // Turns a key message into one key code in the low word of *mp1; 1 when it

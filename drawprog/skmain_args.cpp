@@ -19,10 +19,10 @@ char *join_args(int argc, char **argv) {
     total += len;
   }
   char *line = NULL;
-  USHORT size = total == max_segment ? 0 : (USHORT)total; // 0 asks for 65536
+  USHORT size = total == max_segment ? 0 : (USHORT)total;  // 0 asks for 65536
   if (DosAllocSeg(size, (void **)&line, SEG_NONSHARED) != 0 || line == NULL) {
     static char empty[1];
-    return empty; // no segment: start as with no arguments
+    return empty;  // no segment: start as with no arguments
   }
   size_t at = 0;
   for (int i = 1; i < used; i++) {

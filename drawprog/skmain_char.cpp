@@ -13,7 +13,7 @@ void (*show_hint)(const char *text) = note_text;
 
 void do_char(EVENT *ev) {
   uint16_t ch = (uint16_t)ev->u.key.ch;
-  if (ch >= 256) return; // special keys are the text editor's
+  if (ch >= 256) return;  // special keys are the text editor's
   if (cur_doc->typing) {
     hint_count = 0;
     hide_cursor();

@@ -29,7 +29,8 @@ DOCUMENT *find_doc(WINDOW win) {
 // The values of a new drawing before its printer and tools are asked:
 // a 6 x 4 inch page at 1000 world units a unit, grid 1/4, no view yet.
 static void reset_fields(DOCUMENT *d) {
-  static const DOC_TOOLS no_tools = {TOOL_POINTER, {0, 0, 0}, BRUSH_WHITE, {}, ARROW_NONE, ARROW_NONE};
+  static const DOC_TOOLS no_tools = {TOOL_POINTER, {0, 0, 0},  BRUSH_WHITE,
+                                     {},           ARROW_NONE, ARROW_NONE};
   d->tools = no_tools;
   d->tools.pen = _BLACK_PEN;
   d->tools.font = _NORMAL_FONT;
@@ -82,7 +83,7 @@ void doc_init(const char *name) {
   cur_doc->print_rcd_size = 1;
   cur_doc->print_rcd = get_print_rcd(&cur_doc->print_rcd_size);
 
-  default_world(0, 3); // inches, grid 1/8 unit
+  default_world(0, 3);  // inches, grid 1/8 unit
   clear_mapping();
   default_tools();
 

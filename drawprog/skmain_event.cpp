@@ -78,7 +78,7 @@ void main_event(WINDOW win, EVENT *ev) {
   switch (ev->type) {
   case E_MOUSE_DOWN:
   case E_MOUSE_DOUBLE:
-    update_window(win); // pending repaints first
+    update_window(win);  // pending repaints first
     [[fallthrough]];
   case E_MOUSE_UP:
   case E_MOUSE_MOVE:
@@ -97,13 +97,9 @@ void main_event(WINDOW win, EVENT *ev) {
     paste_menu();
     doc_menus(1);
     break;
-  case E_KILL_WINDOW:
-    kill_window();
-    break;
+  case E_KILL_WINDOW: kill_window(); break;
   case E_VSCROLL:
-  case E_HSCROLL:
-    scroll(ev);
-    break;
+  case E_HSCROLL: scroll(ev); break;
   case E_COMMAND:
     do_menu(win, ev->u.command.tag, ev->u.command.shift, ev->u.command.control);
     break;
@@ -111,16 +107,12 @@ void main_event(WINDOW win, EVENT *ev) {
     SK_ASSERT(is_doc_window(win), "main_event, E_CLOSE");
     file_close();
     break;
-  case E_SIZE:
-    doc_size();
-    break;
-  case E_FONT:
-    font_command(ev);
-    break;
+  case E_SIZE: doc_size(); break;
+  case E_FONT: font_command(ev); break;
   case E_QUIT:
     if (quit_check()) quit_ok();
     break;
-  default: // E_CONTROL and anything newer
+  default:  // E_CONTROL and anything newer
     break;
   }
 }

@@ -13,13 +13,25 @@ enum { SHIFT_HELD = 1000, CTRL_HELD = 2000 };
 
 typedef struct KEY_CODE {
   int16_t code;
-  int16_t key; // 0 ends the table
+  int16_t key;  // 0 ends the table
 } KEY_CODE;
 
 static const KEY_CODE vkey_table[] = {
-    {331, VK_F1},  {332, VK_F2},  {333, VK_F3},  {334, VK_F4},  {335, VK_F5},
-    {336, VK_F6},  {337, VK_F7},  {338, VK_F8},  {339, VK_F9},  {340, VK_F10},
-    {341, VK_F11}, {342, VK_F12}, {343, VK_F13}, {344, VK_F14}, {345, VK_F15},
+    {331, VK_F1},
+    {332, VK_F2},
+    {333, VK_F3},
+    {334, VK_F4},
+    {335, VK_F5},
+    {336, VK_F6},
+    {337, VK_F7},
+    {338, VK_F8},
+    {339, VK_F9},
+    {340, VK_F10},
+    {341, VK_F11},
+    {342, VK_F12},
+    {343, VK_F13},
+    {344, VK_F14},
+    {345, VK_F15},
     {KEY_UP, VK_UP},
     {KEY_DOWN, VK_DOWN},
     {KEY_RIGHT, VK_RIGHT},
@@ -36,7 +48,7 @@ static const KEY_CODE vkey_table[] = {
     {KEY_BACK_TAB, VK_TAB + SHIFT_HELD},
     // The window system reports Shift+Tab as the back-tab key.
     {KEY_BACK_TAB, VK_BACKTAB + SHIFT_HELD},
-    {316, VK_F1}, // a second F1, never reached: the first entry wins
+    {316, VK_F1},  // a second F1, never reached: the first entry wins
     {KEY_DELETE, VK_DELETE},
     {127, VK_DELETE + SHIFT_HELD},
     {27, VK_ESC},
@@ -45,13 +57,20 @@ static const KEY_CODE vkey_table[] = {
 // With Shift held the keypad's digits act as its cursor keys.
 typedef struct KEYPAD_CODE {
   int16_t code;
-  char ch; // 0 ends the table
+  char ch;  // 0 ends the table
 } KEYPAD_CODE;
 
-static const KEYPAD_CODE keypad_table[] = {
-    {KEY_UP, '8'},      {KEY_DOWN, '2'},      {KEY_RIGHT, '6'}, {KEY_LEFT, '4'},
-    {KEY_PAGE_UP, '9'}, {KEY_PAGE_DOWN, '3'}, {KEY_HOME, '7'},  {KEY_END, '1'},
-    {KEY_INSERT, '0'},  {127, '.'},           {0, 0}};
+static const KEYPAD_CODE keypad_table[] = {{KEY_UP, '8'},
+                                           {KEY_DOWN, '2'},
+                                           {KEY_RIGHT, '6'},
+                                           {KEY_LEFT, '4'},
+                                           {KEY_PAGE_UP, '9'},
+                                           {KEY_PAGE_DOWN, '3'},
+                                           {KEY_HOME, '7'},
+                                           {KEY_END, '1'},
+                                           {KEY_INSERT, '0'},
+                                           {127, '.'},
+                                           {0, 0}};
 
 static int16_t held(int16_t vkey) { return key_state(vkey) < 0; }
 

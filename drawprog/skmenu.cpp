@@ -11,30 +11,41 @@
 
 #define SK_MODULE "skmenu"
 
-const TAG_VALUE tool_table[] = {
-    {M_SHAPE_POINTER, TOOL_POINTER}, {M_SHAPE_ZOOMER, TOOL_ZOOMER},
-    {M_SHAPE_ARC, TOOL_ARC},         {M_SHAPE_OVAL, TOOL_OVAL},
-    {M_SHAPE_SCRIBBLE, TOOL_SCRIBBLE}, {M_SHAPE_BENT, TOOL_BENT_LINE},
-    {M_SHAPE_LINE, TOOL_LINE},       {M_SHAPE_WEDGE, TOOL_WEDGE},
-    {M_SHAPE_RRECT, TOOL_ROUND_RECT}, {M_SHAPE_RECT, TOOL_RECT},
-    {M_SHAPE_POLYGON, TOOL_POLYGON}, {M_SHAPE_TEXT, TOOL_TEXT},
-    {0, 0}};
+const TAG_VALUE tool_table[] = {{M_SHAPE_POINTER, TOOL_POINTER},
+                                {M_SHAPE_ZOOMER, TOOL_ZOOMER},
+                                {M_SHAPE_ARC, TOOL_ARC},
+                                {M_SHAPE_OVAL, TOOL_OVAL},
+                                {M_SHAPE_SCRIBBLE, TOOL_SCRIBBLE},
+                                {M_SHAPE_BENT, TOOL_BENT_LINE},
+                                {M_SHAPE_LINE, TOOL_LINE},
+                                {M_SHAPE_WEDGE, TOOL_WEDGE},
+                                {M_SHAPE_RRECT, TOOL_ROUND_RECT},
+                                {M_SHAPE_RECT, TOOL_RECT},
+                                {M_SHAPE_POLYGON, TOOL_POLYGON},
+                                {M_SHAPE_TEXT, TOOL_TEXT},
+                                {0, 0}};
 
-const TAG_VALUE pen_width_table[] = {{M_PEN_THIN, 1},         {M_PEN_THICK, 2},
-                                     {M_PEN_THICKER, 4},      {M_PEN_EVEN_THICKER, 6},
-                                     {M_PEN_THICKEST, 8},     {0, 0}};
+const TAG_VALUE pen_width_table[] = {{M_PEN_THIN, 1},     {M_PEN_THICK, 2},
+                                     {M_PEN_THICKER, 4},  {M_PEN_EVEN_THICKER, 6},
+                                     {M_PEN_THICKEST, 8}, {0, 0}};
 
 const TAG_VALUE pen_pattern_table[] = {
     {M_PEN_NONE, PEN_HOLLOW}, {M_PEN_BLACK, PEN_BLACK}, {M_PEN_WHITE, PEN_WHITE}, {0, 0}};
 
-const TAG_VALUE fill_table[] = {
-    {M_FILL_NONE, BRUSH_HOLLOW},       {M_FILL_WHITE, BRUSH_WHITE},
-    {M_FILL_LTGRAY, BRUSH_LIGHT_GRAY}, {M_FILL_GRAY, BRUSH_GRAY},
-    {M_FILL_DKGRAY, BRUSH_DARK_GRAY},  {M_FILL_BLACK, BRUSH_BLACK},
-    {M_FILL_HORZ, BRUSH_HORIZONTAL},   {M_FILL_VERT, BRUSH_VERTICAL},
-    {M_FILL_FDIAG, BRUSH_RISING},      {M_FILL_BDIAG, BRUSH_FALLING},
-    {M_FILL_CROSS, BRUSH_GRID},        {M_FILL_DIAGCROSS, BRUSH_DIAGONAL_GRID},
-    {M_FILL_HOLLOW, 12},               {0, 0}};
+const TAG_VALUE fill_table[] = {{M_FILL_NONE, BRUSH_HOLLOW},
+                                {M_FILL_WHITE, BRUSH_WHITE},
+                                {M_FILL_LTGRAY, BRUSH_LIGHT_GRAY},
+                                {M_FILL_GRAY, BRUSH_GRAY},
+                                {M_FILL_DKGRAY, BRUSH_DARK_GRAY},
+                                {M_FILL_BLACK, BRUSH_BLACK},
+                                {M_FILL_HORZ, BRUSH_HORIZONTAL},
+                                {M_FILL_VERT, BRUSH_VERTICAL},
+                                {M_FILL_FDIAG, BRUSH_RISING},
+                                {M_FILL_BDIAG, BRUSH_FALLING},
+                                {M_FILL_CROSS, BRUSH_GRID},
+                                {M_FILL_DIAGCROSS, BRUSH_DIAGONAL_GRID},
+                                {M_FILL_HOLLOW, 12},
+                                {0, 0}};
 
 int16_t tag_value(const TAG_VALUE *table, MENU_TAG tag, int16_t *found) {
   for (; table->tag != 0; table++) {
@@ -119,11 +130,17 @@ void default_tools(void) {
   cur_doc->tools.arrow_end = ARROW_NONE;
 }
 
-static const TAG_VALUE align_table[] = {
-    {M_LAYOUT_LEFT, 0},        {M_LAYOUT_CENTER, 1}, {M_LAYOUT_RIGHT, 2},
-    {M_LAYOUT_TOP, 3},         {M_LAYOUT_MIDDLE, 4}, {M_LAYOUT_BOTTOM, 5},
-    {M_LAYOUT_PAGE_CENTER, 6}, {M_LAYOUT_PAGE_MIDDLE, 7},
-    {M_LAYOUT_HSPACE, 8},      {M_LAYOUT_VSPACE, 9}, {0, 0}};
+static const TAG_VALUE align_table[] = {{M_LAYOUT_LEFT, 0},
+                                        {M_LAYOUT_CENTER, 1},
+                                        {M_LAYOUT_RIGHT, 2},
+                                        {M_LAYOUT_TOP, 3},
+                                        {M_LAYOUT_MIDDLE, 4},
+                                        {M_LAYOUT_BOTTOM, 5},
+                                        {M_LAYOUT_PAGE_CENTER, 6},
+                                        {M_LAYOUT_PAGE_MIDDLE, 7},
+                                        {M_LAYOUT_HSPACE, 8},
+                                        {M_LAYOUT_VSPACE, 9},
+                                        {0, 0}};
 
 int16_t align(MENU_TAG tag) {
   int16_t found = 0;
@@ -175,7 +192,7 @@ static void doc_command(MENU_TAG tag) {
   case M_OPT_SNAP: toggle_snap(); break;
   case M_OPT_SCALE: scale_dialog(); break;
   case M_OPT_REDRAW: redraw(); break;
-  default: break; // unknown tags are ignored
+  default: break;  // unknown tags are ignored
   }
 }
 
@@ -187,7 +204,7 @@ static int16_t in_table(const TAG_VALUE *table, MENU_TAG tag) {
 
 void do_menu(WINDOW win, MENU_TAG tag, int16_t shift, int16_t control) {
   if (app_command(tag)) return;
-  if (cur_doc == NULL) return; // the rest act on the current drawing
+  if (cur_doc == NULL) return;  // the rest act on the current drawing
   if (in_table(tool_table, tag)) {
     cur_doc->keep_tool = control;
     set_shape(cur_doc->win, tag);
@@ -202,4 +219,3 @@ void do_menu(WINDOW win, MENU_TAG tag, int16_t shift, int16_t control) {
     doc_command(tag);
   }
 }
-

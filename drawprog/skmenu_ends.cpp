@@ -23,13 +23,9 @@ static int16_t line_ends_handler(int16_t item_id, DLG_EVENT *dlg_ev) {
     dlg_end = !dlg_end;
     check_box(ID_ARROW_END, dlg_end);
     return 1;
-  case ID_OK:
-    dlg_ok = 1;
-    return 0;
-  case ID_CANCEL:
-    return 0;
-  default:
-    return 1; // activation and closing need nothing
+  case ID_OK: dlg_ok = 1; return 0;
+  case ID_CANCEL: return 0;
+  default: return 1;  // activation and closing need nothing
   }
 }
 

@@ -36,9 +36,9 @@ void file_menus(void) {
 }
 
 // Items that need at least one selected object.
-static const MENU_TAG one_selected[] = {M_EDIT_CUT,   M_EDIT_COPY,  M_EDIT_CLEAR,
-                                        M_EDIT_DESEL_ALL, M_EDIT_HFLIP, M_EDIT_VFLIP,
-                                        M_EDIT_BITMAP, M_LAYOUT_FRONT, M_LAYOUT_BACK};
+static const MENU_TAG one_selected[] = {M_EDIT_CUT,       M_EDIT_COPY,    M_EDIT_CLEAR,
+                                        M_EDIT_DESEL_ALL, M_EDIT_HFLIP,   M_EDIT_VFLIP,
+                                        M_EDIT_BITMAP,    M_LAYOUT_FRONT, M_LAYOUT_BACK};
 
 void sel_menus(void) {
   if (!sel_menus_on || cur_doc == NULL) return;

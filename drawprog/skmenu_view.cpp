@@ -25,7 +25,7 @@ void view_full(void) {
 
 void zoom_in(int16_t centre, POINT point) {
   if (cur_doc->full_view) {
-    cur_doc->full_view = 0; // back to the zoom the view had
+    cur_doc->full_view = 0;  // back to the zoom the view had
   } else {
     if (cur_doc->zoom > MAX_ZOOM_TO_DOUBLE) return;
     cur_doc->zoom *= 2;

@@ -17,7 +17,7 @@ bool pixel(const uint8_t *rows, uint32_t row_bytes, int x, int row) {
   return (rows[(size_t)row * row_bytes + (size_t)x / 8] >> (7 - x % 8)) & 1;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size > (1u << 20)) return 0;

@@ -20,8 +20,8 @@ extern "C" {
  * character width horizontally and an eighth of its height vertically. */
 typedef struct PMDLGITEMTPL {
   USHORT id;
-  const char *cls;  /* WC_BUTTON, WC_ENTRYFIELD, WC_LISTBOX, WC_STATIC, WC_SCROLLBAR */
-  ULONG style;      /* WS_ bits and the class's own low 16 bits */
+  const char *cls; /* WC_BUTTON, WC_ENTRYFIELD, WC_LISTBOX, WC_STATIC, WC_SCROLLBAR */
+  ULONG style;     /* WS_ bits and the class's own low 16 bits */
   SHORT x, y, cx, cy;
   const char *text; /* code page 850; "~" marks the mnemonic; "#n": system icon n */
 } PMDLGITEMTPL;
@@ -111,20 +111,20 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL enable);
 #define LIT_ERROR ((SHORT)-3)    /* answer of LM_INSERTITEM: bad index or no text */
 #define LS_MULTIPLESEL 0x0001u   /* style: any number of items may be selected */
 #define LM_QUERYITEMCOUNT 0x0190
-#define LM_INSERTITEM 0x0191      /* mp1 = index or LIT_END, mp2 = text; result = index */
-#define LM_DELETEITEM 0x0192      /* mp1 = index; result = items left */
+#define LM_INSERTITEM 0x0191 /* mp1 = index or LIT_END, mp2 = text; result = index */
+#define LM_DELETEITEM 0x0192 /* mp1 = index; result = items left */
 #define LM_DELETEALL 0x0193
-#define LM_SELECTITEM 0x0194      /* mp1 = index (LIT_NONE: deselect all), mp2 = TRUE/FALSE */
-#define LM_QUERYSELECTION 0x0195  /* mp1 = LIT_FIRST or the index after which to look */
-#define LM_QUERYITEMTEXT 0x0196   /* mp1 = index | max << 16, mp2 = buffer; result = length */
+#define LM_SELECTITEM 0x0194          /* mp1 = index (LIT_NONE: deselect all), mp2 = TRUE/FALSE */
+#define LM_QUERYSELECTION 0x0195      /* mp1 = LIT_FIRST or the index after which to look */
+#define LM_QUERYITEMTEXT 0x0196       /* mp1 = index | max << 16, mp2 = buffer; result = length */
 #define LM_QUERYITEMTEXTLENGTH 0x0197 /* mp1 = index */
-#define LM_SETTOPINDEX 0x0198     /* mp1 = index */
+#define LM_SETTOPINDEX 0x0198         /* mp1 = index */
 #define LN_SELECT 1
 #define LN_ENTER 2 /* double click or Enter */
 
 /* ---- Static items (WC_STATIC) -------------------------------------------- */
 #define SS_TEXT 0x0001u
-#define SS_ICON 0x0002u  /* text "#n" names the system icon n */
+#define SS_ICON 0x0002u /* text "#n" names the system icon n */
 #define SS_GROUPBOX 0x0003u
 #define SS_TYPEMASK 0x000Fu
 #define DT_LEFT 0x0000u

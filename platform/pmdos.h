@@ -21,22 +21,22 @@ extern "C" {
 
 /* ---- Error codes (this layer's own numbers) ----------------------------- */
 #define DOSERR_NONE 0
-#define DOSERR_INVALID_PARAMETER 1  /* a null pointer, unknown flag or bad argument */
+#define DOSERR_INVALID_PARAMETER 1 /* a null pointer, unknown flag or bad argument */
 #define DOSERR_NOT_ENOUGH_MEMORY 2
-#define DOSERR_INVALID_SEGMENT 3    /* not a live segment of DosAllocSeg */
+#define DOSERR_INVALID_SEGMENT 3 /* not a live segment of DosAllocSeg */
 #define DOSERR_FILE_NOT_FOUND 4
-#define DOSERR_PATH_NOT_FOUND 5     /* a directory on the way does not exist */
+#define DOSERR_PATH_NOT_FOUND 5 /* a directory on the way does not exist */
 #define DOSERR_ACCESS_DENIED 6
-#define DOSERR_INVALID_DRIVE 7      /* no such drive, or its directory is gone */
-#define DOSERR_INVALID_NAME 8       /* empty, NUL or separator hidden in an escape */
-#define DOSERR_NAME_TOO_LONG 9      /* name or component longer than the limits below */
-#define DOSERR_BUFFER_OVERFLOW 10   /* the answer does not fit the caller's buffer */
-#define DOSERR_NO_MORE_FILES 11     /* a search found nothing (more) */
-#define DOSERR_INVALID_HANDLE 12    /* not an open search handle */
-#define DOSERR_NO_MORE_HANDLES 13   /* too many searches open at once */
-#define DOSERR_NOT_SAME_DEVICE 14   /* DosMove across file systems */
+#define DOSERR_INVALID_DRIVE 7    /* no such drive, or its directory is gone */
+#define DOSERR_INVALID_NAME 8     /* empty, NUL or separator hidden in an escape */
+#define DOSERR_NAME_TOO_LONG 9    /* name or component longer than the limits below */
+#define DOSERR_BUFFER_OVERFLOW 10 /* the answer does not fit the caller's buffer */
+#define DOSERR_NO_MORE_FILES 11   /* a search found nothing (more) */
+#define DOSERR_INVALID_HANDLE 12  /* not an open search handle */
+#define DOSERR_NO_MORE_HANDLES 13 /* too many searches open at once */
+#define DOSERR_NOT_SAME_DEVICE 14 /* DosMove across file systems */
 #define DOSERR_ALREADY_EXISTS 15
-#define DOSERR_IO 16                /* any other failure of the host */
+#define DOSERR_IO 16 /* any other failure of the host */
 
 /* ---- Process exit --------------------------------------------------------- */
 /* Ends the process with the status.  Everything that ends the program goes
@@ -123,11 +123,11 @@ typedef uint32_t HDIR; /* search handle; 0 = none */
 #define HDIR_NONE ((HDIR)0)
 
 typedef struct FILEFINDBUF {
-  USHORT fdateLastWrite; /* (year - 1980) << 9 | month << 5 | day */
-  USHORT ftimeLastWrite; /* hours << 11 | minutes << 5 | seconds / 2 */
-  ULONG cbFile;          /* size in bytes, 0xFFFFFFFF when larger */
-  USHORT attrFile;       /* FILE_ bits */
-  USHORT cchName;        /* length of achName without the NUL */
+  USHORT fdateLastWrite;        /* (year - 1980) << 9 | month << 5 | day */
+  USHORT ftimeLastWrite;        /* hours << 11 | minutes << 5 | seconds / 2 */
+  ULONG cbFile;                 /* size in bytes, 0xFFFFFFFF when larger */
+  USHORT attrFile;              /* FILE_ bits */
+  USHORT cchName;               /* length of achName without the NUL */
   char achName[CCHMAXFINDNAME]; /* the name in the DOS view, code page 850 */
 } FILEFINDBUF;
 

@@ -23,32 +23,32 @@ extern "C" {
 typedef LONG FIXED; /* 16.16 fixed point */
 #define MAKEFIXED(i, f) ((FIXED)(((ULONG)(USHORT)(i) << 16) | (USHORT)(f)))
 #define FIXEDINT(fx) ((SHORT)((ULONG)(fx) >> 16))
-#define FIXEDFRAC(fx) ((USHORT)((ULONG)(fx) & 0xFFFFu))
+#define FIXEDFRAC(fx) ((USHORT)((ULONG)(fx)&0xFFFFu))
 
 /* ---- Results and errors ------------------------------------------------ */
 #define GPI_ERROR 0L
 #define GPI_OK 1L
 
 #define GPIERR_NONE 0
-#define GPIERR_INVALID_HANDLE 0x3001   /* no such (or a stale) HPS, HDC, HRGN, HBITMAP */
-#define GPIERR_INVALID_PARAMETER 0x3002 /* null pointer, unknown flag or value */
-#define GPIERR_NOT_ASSOCIATED 0x3003   /* the presentation space has no device context */
+#define GPIERR_INVALID_HANDLE 0x3001     /* no such (or a stale) HPS, HDC, HRGN, HBITMAP */
+#define GPIERR_INVALID_PARAMETER 0x3002  /* null pointer, unknown flag or value */
+#define GPIERR_NOT_ASSOCIATED 0x3003     /* the presentation space has no device context */
 #define GPIERR_ALREADY_ASSOCIATED 0x3004 /* the device context already has one */
-#define GPIERR_DC_GONE 0x3005          /* its surface (window) no longer exists */
+#define GPIERR_DC_GONE 0x3005            /* its surface (window) no longer exists */
 #define GPIERR_INVALID_COLOR 0x3006
 #define GPIERR_INVALID_MIX 0x3007
 #define GPIERR_INVALID_LINETYPE 0x3008
 #define GPIERR_INVALID_PATTERN 0x3009
-#define GPIERR_INVALID_LCID 0x300A     /* local identifier out of range, taken or unused */
-#define GPIERR_PATH_STATE 0x300B       /* path call out of order */
-#define GPIERR_REGION_IN_USE 0x300C    /* the region is some presentation space's clip */
-#define GPIERR_BITMAP_IN_USE 0x300D    /* the bitmap still carries a local identifier */
-#define GPIERR_NO_RESOURCE 0x300E      /* the bitmap resource cannot be loaded */
+#define GPIERR_INVALID_LCID 0x300A  /* local identifier out of range, taken or unused */
+#define GPIERR_PATH_STATE 0x300B    /* path call out of order */
+#define GPIERR_REGION_IN_USE 0x300C /* the region is some presentation space's clip */
+#define GPIERR_BITMAP_IN_USE 0x300D /* the bitmap still carries a local identifier */
+#define GPIERR_NO_RESOURCE 0x300E   /* the bitmap resource cannot be loaded */
 #define GPIERR_NO_MEMORY 0x300F
-#define GPIERR_TOO_LARGE 0x3010        /* a bitmap or count beyond the limits */
-#define GPIERR_NO_DISPLAY 0x3011       /* text needs the window system to be running */
+#define GPIERR_TOO_LARGE 0x3010  /* a bitmap or count beyond the limits */
+#define GPIERR_NO_DISPLAY 0x3011 /* text needs the window system to be running */
 #define GPIERR_INVALID_ANGLE 0x3012
-#define GPIERR_INVALID_WINDOW 0x3013   /* not a window with a drawing surface */
+#define GPIERR_INVALID_WINDOW 0x3013 /* not a window with a drawing surface */
 
 /* The code of the last failed graphics call of this thread (GPIERR_NONE
  * after a success is not guaranteed: only failures set it). */
@@ -69,20 +69,20 @@ BOOL DevCloseDC(HDC hdc);
 #define CAPS_COLORS 6                /* distinct colours */
 #define CAPS_RASTER_CAPS 7           /* CAPS_RASTER_ bits */
 #define CAPS_COUNT 8
-#define CAPS_RASTER_FONTS 0x0001     /* draws raster fonts */
-#define CAPS_RASTER_BITBLT 0x0002    /* copies bitmaps */
+#define CAPS_RASTER_FONTS 0x0001          /* draws raster fonts */
+#define CAPS_RASTER_BITBLT 0x0002         /* copies bitmaps */
 #define CAPS_RASTER_BITBLT_SCALING 0x0004 /* copies bitmaps scaled */
-#define CAPS_RASTER_SET_PEL 0x0008   /* sets single pixels */
+#define CAPS_RASTER_SET_PEL 0x0008        /* sets single pixels */
 /* The screen's resolution is 96 pixels per inch (3780 per metre) unless the
  * environment setting QAR_SCREEN_DPI gives another (24 to 1200). */
 BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values);
 
 /* ---- Presentation spaces ----------------------------------------------- */
-#define PU_PELS 0x0001u      /* units: device pixels (the only unit) */
-#define GPIT_NORMAL 0x0000u  /* may be re-associated */
-#define GPIT_MICRO 0x0100u   /* bound to its device context for life */
+#define PU_PELS 0x0001u     /* units: device pixels (the only unit) */
+#define GPIT_NORMAL 0x0000u /* may be re-associated */
+#define GPIT_MICRO 0x0100u  /* bound to its device context for life */
 #define GPIA_NOASSOC 0x0000u
-#define GPIA_ASSOC 0x1000u   /* associate with hdc at creation */
+#define GPIA_ASSOC 0x1000u /* associate with hdc at creation */
 
 /* Creates a presentation space; hab is not checked.  psizl is the page size
  * (may be null or 0 x 0: the device's size).  A micro presentation space
@@ -99,8 +99,8 @@ HDC GpiQueryDevice(HPS hps);
 /* Until GpiCreateLogColorTable switches a presentation space to RGB mode,
  * colours are indices into its colour table (the CLR_ values).  In RGB mode
  * a colour is 0xRRGGBB.  CLR_DEFAULT works in both modes. */
-#define CLR_DEFAULT (-1L)   /* black as a foreground, white as a background */
-#define CLR_BACKGROUND 0L   /* white */
+#define CLR_DEFAULT (-1L) /* black as a foreground, white as a background */
+#define CLR_BACKGROUND 0L /* white */
 #define CLR_BLACK 1L
 #define CLR_WHITE 2L
 #define CLR_RED 3L
@@ -111,12 +111,12 @@ HDC GpiQueryDevice(HPS hps);
 #define CLR_PINK 8L
 #define CLR_DARKGRAY 9L
 #define CLR_PALEGRAY 10L
-#define CLR_NEUTRAL 11L     /* black */
-#define CLR_TABLE_SIZE 16   /* indices 0 .. 15 */
+#define CLR_NEUTRAL 11L   /* black */
+#define CLR_TABLE_SIZE 16 /* indices 0 .. 15 */
 
-#define LCOL_RESET 0x0001u  /* back to the default table first */
-#define LCOLF_CONSECRGB 1L  /* table holds count RGB values for indices start.. */
-#define LCOLF_RGB 2L        /* RGB mode: colours are 0xRRGGBB; count must be 0 */
+#define LCOL_RESET 0x0001u /* back to the default table first */
+#define LCOLF_CONSECRGB 1L /* table holds count RGB values for indices start.. */
+#define LCOLF_RGB 2L       /* RGB mode: colours are 0xRRGGBB; count must be 0 */
 BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start, LONG count,
                             const LONG *table);
 /* The colour of lines, areas and text, and the background colour of
@@ -134,24 +134,24 @@ LONG GpiQueryRGBColor(HPS hps, LONG color);
 /* Foreground mixes combine the source colour S with the destination D bit
  * by bit on the RGB value.  Background mixes apply to the background pixels
  * of patterns and of text boxes, with the background colour as S. */
-#define FM_DEFAULT 0       /* = FM_OVERPAINT */
-#define FM_OVERPAINT 1     /* S */
-#define FM_OR 2            /* S | D */
-#define FM_AND 3           /* S & D */
-#define FM_XOR 4           /* S ^ D */
-#define FM_NOTXORSRC 5     /* ~(S ^ D) */
-#define FM_NOTCOPYSRC 6    /* ~S */
-#define FM_MERGENOTSRC 7   /* ~S | D */
-#define FM_SUBTRACT 8      /* ~S & D */
-#define FM_LEAVEALONE 9    /* D */
-#define FM_ZERO 10         /* 0 */
-#define FM_ONE 11          /* all ones */
-#define FM_INVERT 12       /* ~D */
-#define FM_MASKSRCNOT 13   /* S & ~D */
-#define FM_MERGESRCNOT 14  /* S | ~D */
-#define FM_NOTMASKSRC 15   /* ~(S & D) */
-#define FM_NOTMERGESRC 16  /* ~(S | D) */
-#define BM_DEFAULT 0       /* = BM_LEAVEALONE */
+#define FM_DEFAULT 0      /* = FM_OVERPAINT */
+#define FM_OVERPAINT 1    /* S */
+#define FM_OR 2           /* S | D */
+#define FM_AND 3          /* S & D */
+#define FM_XOR 4          /* S ^ D */
+#define FM_NOTXORSRC 5    /* ~(S ^ D) */
+#define FM_NOTCOPYSRC 6   /* ~S */
+#define FM_MERGENOTSRC 7  /* ~S | D */
+#define FM_SUBTRACT 8     /* ~S & D */
+#define FM_LEAVEALONE 9   /* D */
+#define FM_ZERO 10        /* 0 */
+#define FM_ONE 11         /* all ones */
+#define FM_INVERT 12      /* ~D */
+#define FM_MASKSRCNOT 13  /* S & ~D */
+#define FM_MERGESRCNOT 14 /* S | ~D */
+#define FM_NOTMASKSRC 15  /* ~(S & D) */
+#define FM_NOTMERGESRC 16 /* ~(S | D) */
+#define BM_DEFAULT 0      /* = BM_LEAVEALONE */
 #define BM_OVERPAINT FM_OVERPAINT
 #define BM_OR FM_OR
 #define BM_XOR FM_XOR
@@ -183,7 +183,7 @@ LONG GpiQueryLineWidthGeom(HPS hps);
 #define LINEJOIN_DEFAULT 0 /* = mitre */
 #define LINEJOIN_BEVEL 1
 #define LINEJOIN_ROUND 2
-#define LINEJOIN_MITRE 3   /* falls back to bevel beyond a mitre length of 4 widths */
+#define LINEJOIN_MITRE 3 /* falls back to bevel beyond a mitre length of 4 widths */
 BOOL GpiSetLineJoin(HPS hps, LONG join);
 #define LINEEND_DEFAULT 0 /* = flat */
 #define LINEEND_FLAT 1
@@ -199,13 +199,13 @@ BOOL GpiSetLineEnd(HPS hps, LONG end);
  * colour and the background mix. */
 #define PATSYM_DEFAULT 0 /* = solid */
 #define PATSYM_SOLID 1
-#define PATSYM_NOSHADE 2   /* nothing is drawn */
-#define PATSYM_HORIZ 3     /* horizontal lines every 8 pixels */
-#define PATSYM_VERT 4      /* vertical lines every 8 pixels */
-#define PATSYM_DIAGRISE 5  /* diagonals bottom-left to top-right, period 8 */
-#define PATSYM_DIAGFALL 6  /* diagonals top-left to bottom-right, period 8 */
-#define PATSYM_HALFTONE 7  /* every other pixel */
-#define PATSYM_GRID 8      /* lines every 8 pixels both ways */
+#define PATSYM_NOSHADE 2  /* nothing is drawn */
+#define PATSYM_HORIZ 3    /* horizontal lines every 8 pixels */
+#define PATSYM_VERT 4     /* vertical lines every 8 pixels */
+#define PATSYM_DIAGRISE 5 /* diagonals bottom-left to top-right, period 8 */
+#define PATSYM_DIAGFALL 6 /* diagonals top-left to bottom-right, period 8 */
+#define PATSYM_HALFTONE 7 /* every other pixel */
+#define PATSYM_GRID 8     /* lines every 8 pixels both ways */
 BOOL GpiSetPattern(HPS hps, LONG symbol);
 LONG GpiQueryPattern(HPS hps);
 
@@ -262,8 +262,7 @@ LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier);
 /* A line from the current position to the arc's start, then the arc
  * counter-clockwise from start through sweep (degrees, 16.16, sweep 0..360);
  * the arc's end becomes the current position. */
-LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplier, FIXED start,
-                   FIXED sweep);
+LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplier, FIXED start, FIXED sweep);
 
 /* ---- Paths --------------------------------------------------------------- */
 /* Between GpiBeginPath and GpiEndPath lines, boxes and arcs are recorded
@@ -410,19 +409,19 @@ typedef struct FONTMETRICS {
   LONG lXHeight;
   LONG lMaxAscender;
   LONG lMaxDescender;
-  LONG lInternalLeading;       /* lMaxBaselineExt - lEmHeight, at least 0 */
+  LONG lInternalLeading; /* lMaxBaselineExt - lEmHeight, at least 0 */
   LONG lExternalLeading;
   LONG lAveCharWidth;
   LONG lMaxCharInc;
-  LONG lMaxBaselineExt;        /* lMaxAscender + lMaxDescender */
+  LONG lMaxBaselineExt; /* lMaxAscender + lMaxDescender */
   LONG lUnderscoreSize;
-  LONG lUnderscorePosition;    /* below the baseline */
+  LONG lUnderscorePosition; /* below the baseline */
 } FONTMETRICS;
 #define FM_TYPE_FIXED 0x0001u
 #define FM_DEFN_OUTLINE 0x0001u
-#define FM_SEL_ITALIC 0x0001u    /* italic or slanted */
+#define FM_SEL_ITALIC 0x0001u /* italic or slanted */
 #define FM_SEL_UNDERSCORE 0x0002u
-#define FM_SEL_BOLD 0x0004u      /* weight class above 6 */
+#define FM_SEL_BOLD 0x0004u /* weight class above 6 */
 /* With *pcFonts 0: answers the number of faces named facename (null: all).
  * Otherwise fills up to *pcFonts records of cbMetrics bytes each (at most
  * sizeof(FONTMETRICS) of each is written), sets *pcFonts to the number filled
@@ -433,15 +432,15 @@ LONG GpiQueryFonts(HPS hps, ULONG options, const char *facename, LONG *pcFonts, 
 
 /* The attributes of a logical font (56 bytes). */
 typedef struct FATTRS {
-  USHORT usRecordLength;     /* sizeof(FATTRS) */
-  USHORT fsSelection;        /* FATTR_SEL_: styles drawn on top of the face */
-  LONG lMatch;               /* a face's lMatch, or 0: by name */
+  USHORT usRecordLength; /* sizeof(FATTRS) */
+  USHORT fsSelection;    /* FATTR_SEL_: styles drawn on top of the face */
+  LONG lMatch;           /* a face's lMatch, or 0: by name */
   char szFacename[FACESIZE];
   USHORT idRegistry;
-  USHORT usCodePage;         /* 850 (0 is taken as 850) */
-  LONG lMaxBaselineExt;      /* with a character box below a pixel: the height */
+  USHORT usCodePage;    /* 850 (0 is taken as 850) */
+  LONG lMaxBaselineExt; /* with a character box below a pixel: the height */
   LONG lAveCharWidth;
-  USHORT fsType;             /* FATTR_TYPE_ */
+  USHORT fsType; /* FATTR_TYPE_ */
   USHORT fsFontUse;
 } FATTRS;
 #define FATTR_SEL_ITALIC 0x0001u
@@ -449,7 +448,7 @@ typedef struct FATTRS {
 #define FATTR_SEL_STRIKEOUT 0x0004u
 #define FATTR_SEL_BOLD 0x0020u
 #define FATTR_TYPE_FIXED 0x0002u /* a fixed-pitch face is wanted */
-#define FONT_DEFAULT 1L /* no face of that name or match: the default face */
+#define FONT_DEFAULT 1L          /* no face of that name or match: the default face */
 #define FONT_MATCH 2L
 /* Creates a logical font under the unused local identifier lcid (1 ..
  * LCID_MAX; bitmaps and fonts share the identifiers).  The face is the one
@@ -499,8 +498,8 @@ BOOL GpiQueryTextBox(HPS hps, LONG count, const char *text, LONG npoints, POINTL
 /* Draws the bitmap part prclSrc (null: all) at or into prclDst with the
  * presentation space's mix.  A one-bit bitmap's 0 bits take clrFore and its
  * 1 bits clrBack (colours of hps); other bitmaps keep their colours. */
-BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const RECTL *prclDst,
-                   LONG clrFore, LONG clrBack, ULONG fl);
+BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const RECTL *prclDst, LONG clrFore,
+                   LONG clrBack, ULONG fl);
 /* Fills [xLeft, xRight) x [yBottom, yTop) with the colour, overpainting. */
 BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color);
 /* Inverts every pixel of the rectangle. */
@@ -511,8 +510,8 @@ BOOL WinInvertRect(HPS hps, const RECTL *prcl);
  * and, with SW_INVALIDATERGN, is invalidated.  Returns RGN_ERROR, RGN_NULL
  * (nothing uncovered) or RGN_RECT / RGN_COMPLEX. */
 #define SW_INVALIDATERGN 0x0002u
-LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclScroll,
-                     const RECTL *prclClip, HRGN hrgnUpdate, RECTL *prclUpdate, ULONG fl);
+LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclScroll, const RECTL *prclClip,
+                     HRGN hrgnUpdate, RECTL *prclUpdate, ULONG fl);
 
 #ifdef __cplusplus
 }

@@ -58,9 +58,9 @@ typedef struct PMMENUTPL PMMENUTPL;
 typedef struct PMMENUTPLITEM {
   USHORT style;
   USHORT attr;
-  USHORT id;       /* 0xFFFF for separators */
-  const char *text; /* code page 850; "~" marks the mnemonic, "\t" the shortcut column;
-                     * "" for separators, never NULL */
+  USHORT id;          /* 0xFFFF for separators */
+  const char *text;   /* code page 850; "~" marks the mnemonic, "\t" the shortcut column;
+                       * "" for separators, never NULL */
   PMMENUTPL *submenu; /* NULL unless style has MIS_SUBMENU */
 } PMMENUTPLITEM;
 struct PMMENUTPL {

@@ -25,9 +25,9 @@ extern "C" {
 #define PRF_APP_QUEUES "PM_SPOOLER_QUEUE"
 /* The values the layer itself offers when the profile names no printer. */
 #define PRF_CUPS_PORT_PREFIX "CUPS:"
-#define PRF_DRIVER_CUPS "CUPS"       /* the print system's destination */
-#define PRF_DRIVER_FILE "PDF"        /* a PDF file */
-#define PRF_PRINTER_FILE "PDF"       /* the printer without a port */
+#define PRF_DRIVER_CUPS "CUPS" /* the print system's destination */
+#define PRF_DRIVER_FILE "PDF"  /* a PDF file */
+#define PRF_PRINTER_FILE "PDF" /* the printer without a port */
 #define PRF_QUEUE_PROCESSOR "QARPRINT"
 
 /* Copies the string of app/key into buf (at most size bytes, always ended

@@ -25,30 +25,31 @@ extern "C" {
 
 /* ---- Messages ---------------------------------------------------------- */
 #define WM_NULL 0x0000
-#define WM_CREATE 0x0101     /* sent; mp1 = control data, mp2 = PMCREATESTRUCT* */
-#define WM_DESTROY 0x0102    /* sent to a window and then its children */
-#define WM_ENABLE 0x0103     /* sent; mp1 = new enabled state */
-#define WM_SHOW 0x0104       /* sent; mp1 = new visibility */
-#define WM_MOVE 0x0105       /* sent after a move (class style CS_MOVENOTIFY) */
-#define WM_SIZE 0x0106       /* sent; mp1 = old cx|cy<<16, mp2 = new cx|cy<<16 */
-#define WM_SETFOCUS 0x0107   /* sent; mp1 = the other window, mp2 = 1 gaining, 0 losing */
-#define WM_ACTIVATE 0x0108   /* sent to frames; mp1 = 1 active, 0 inactive */
-#define WM_PAINT 0x0109      /* generated while a window has an invalid area */
-#define WM_CLOSE 0x010B      /* close request (frame's system menu, window list) */
-#define WM_QUIT 0x010C       /* ends WinGetMsg; posted by WinPostQueueMsg/WinPostMsg */
-#define WM_TIMER 0x010D      /* generated; mp1 = timer id */
-#define WM_COMMAND 0x0110    /* mp1 = command value (32-bit), mp2 = source|pointer<<16 */
-#define WM_SYSCOMMAND 0x0111 /* mp1 = SC_ command, mp2 = source|pointer<<16 */
-#define WM_HELP 0x0112       /* mp1 = help id, mp2 = source|pointer<<16 */
-#define WM_CONTROL 0x0113    /* mp1 = id|notify<<16, mp2 = control specific */
-#define WM_VSCROLL 0x0114    /* mp1 = scroll-bar id, mp2 = pos|code<<16 */
-#define WM_HSCROLL 0x0115    /* as WM_VSCROLL */
-#define WM_INITMENU 0x0116   /* sent before a menu drops down; mp1 = menu id, mp2 = menu window */
+#define WM_CREATE 0x0101      /* sent; mp1 = control data, mp2 = PMCREATESTRUCT* */
+#define WM_DESTROY 0x0102     /* sent to a window and then its children */
+#define WM_ENABLE 0x0103      /* sent; mp1 = new enabled state */
+#define WM_SHOW 0x0104        /* sent; mp1 = new visibility */
+#define WM_MOVE 0x0105        /* sent after a move (class style CS_MOVENOTIFY) */
+#define WM_SIZE 0x0106        /* sent; mp1 = old cx|cy<<16, mp2 = new cx|cy<<16 */
+#define WM_SETFOCUS 0x0107    /* sent; mp1 = the other window, mp2 = 1 gaining, 0 losing */
+#define WM_ACTIVATE 0x0108    /* sent to frames; mp1 = 1 active, 0 inactive */
+#define WM_PAINT 0x0109       /* generated while a window has an invalid area */
+#define WM_CLOSE 0x010B       /* close request (frame's system menu, window list) */
+#define WM_QUIT 0x010C        /* ends WinGetMsg; posted by WinPostQueueMsg/WinPostMsg */
+#define WM_TIMER 0x010D       /* generated; mp1 = timer id */
+#define WM_COMMAND 0x0110     /* mp1 = command value (32-bit), mp2 = source|pointer<<16 */
+#define WM_SYSCOMMAND 0x0111  /* mp1 = SC_ command, mp2 = source|pointer<<16 */
+#define WM_HELP 0x0112        /* mp1 = help id, mp2 = source|pointer<<16 */
+#define WM_CONTROL 0x0113     /* mp1 = id|notify<<16, mp2 = control specific */
+#define WM_VSCROLL 0x0114     /* mp1 = scroll-bar id, mp2 = pos|code<<16 */
+#define WM_HSCROLL 0x0115     /* as WM_VSCROLL */
+#define WM_INITMENU 0x0116    /* sent before a menu drops down; mp1 = menu id, mp2 = menu window */
 #define WM_UPDATEFRAME 0x0117 /* sent to a frame: lay its parts out again (mp1 = FCF_ flags) */
-#define WM_INITDLG 0x0118    /* sent to a dialog after its items exist */
-#define WM_CHAR 0x0120       /* keyboard; see KC_ flags below */
-#define WM_MOUSEMOVE 0x0130  /* mouse: mp1 = x (low, signed) | y << 16, window coords;
-                              mp2 = KC_SHIFT/KC_CTRL/KC_ALT held at the time (low word) */
+#define WM_INITDLG 0x0118     /* sent to a dialog after its items exist */
+#define WM_CHAR 0x0120        /* keyboard; see KC_ flags below */
+#define WM_MOUSEMOVE                                               \
+  0x0130 /* mouse: mp1 = x (low, signed) | y << 16, window coords; \
+          mp2 = KC_SHIFT/KC_CTRL/KC_ALT held at the time (low word) */
 #define WM_BUTTON1DOWN 0x0131
 #define WM_BUTTON1UP 0x0132
 #define WM_BUTTON1DBLCLK 0x0133
@@ -232,10 +233,10 @@ typedef struct SWP {
 } SWP;
 
 /* WinQueryWindow relations. */
-#define QW_NEXT 0    /* next sibling (behind) */
-#define QW_PREV 1    /* previous sibling (in front) */
-#define QW_TOP 2     /* frontmost child */
-#define QW_BOTTOM 3  /* backmost child */
+#define QW_NEXT 0   /* next sibling (behind) */
+#define QW_PREV 1   /* previous sibling (in front) */
+#define QW_TOP 2    /* frontmost child */
+#define QW_BOTTOM 3 /* backmost child */
 #define QW_OWNER 4
 #define QW_PARENT 5
 #define QW_FRAMEOWNER 6
@@ -301,16 +302,16 @@ typedef struct QMSG {
 /* ---- System values ----------------------------------------------------- */
 #define SV_CXSCREEN 1
 #define SV_CYSCREEN 2
-#define SV_CXBORDER 3     /* thin border */
+#define SV_CXBORDER 3 /* thin border */
 #define SV_CYBORDER 4
 #define SV_CXSIZEBORDER 5 /* sizing border */
 #define SV_CYSIZEBORDER 6
-#define SV_CXDLGFRAME 7   /* dialog border */
+#define SV_CXDLGFRAME 7 /* dialog border */
 #define SV_CYDLGFRAME 8
 #define SV_CYTITLEBAR 9
 #define SV_CYMENU 10
-#define SV_CXVSCROLL 11   /* width of a vertical scroll bar */
-#define SV_CYHSCROLL 12   /* height of a horizontal scroll bar */
+#define SV_CXVSCROLL 11 /* width of a vertical scroll bar */
+#define SV_CYHSCROLL 12 /* height of a horizontal scroll bar */
 #define SV_CXICON 13
 #define SV_CYICON 14
 #define SV_CXPOINTER 15
@@ -322,7 +323,7 @@ typedef struct QMSG {
 /* Codes of the window manager (resources, graphics and kernel calls use
  * their own ranges). */
 #define PMERR_OK 0x0000
-#define PMERR_NOT_INITIALIZED 0x1001   /* no WinInitialize, or after WinTerminate */
+#define PMERR_NOT_INITIALIZED 0x1001 /* no WinInitialize, or after WinTerminate */
 #define PMERR_INVALID_HAB 0x1002
 #define PMERR_INVALID_HWND 0x1003      /* no such (or a stale) window */
 #define PMERR_INVALID_PARAMETER 0x1004 /* null pointer, bad flag or value */
@@ -330,14 +331,14 @@ typedef struct QMSG {
 #define PMERR_CLASS_EXISTS 0x1006      /* registered already with another procedure */
 #define PMERR_RESOURCE_NOT_FOUND 0x1007
 #define PMERR_NO_MEMORY 0x1008
-#define PMERR_WRONG_THREAD 0x1009      /* only the thread of WinInitialize may call it */
+#define PMERR_WRONG_THREAD 0x1009 /* only the thread of WinInitialize may call it */
 #define PMERR_INVALID_HACCEL 0x100A
 #define PMERR_NO_QUEUE 0x100B
 #define PMERR_TOO_MANY_WINDOWS 0x100C
-#define PMERR_CREATE_REFUSED 0x100D    /* the window procedure answered TRUE to WM_CREATE */
-#define PMERR_NOT_PAINTING 0x100E      /* WinEndPaint without WinBeginPaint */
-#define PMERR_ITEM_NOT_FOUND 0x100F    /* menu item, timer or frame part */
-#define PMERR_NO_DISPLAY 0x1010        /* Qt could not start a display */
+#define PMERR_CREATE_REFUSED 0x100D /* the window procedure answered TRUE to WM_CREATE */
+#define PMERR_NOT_PAINTING 0x100E   /* WinEndPaint without WinBeginPaint */
+#define PMERR_ITEM_NOT_FOUND 0x100F /* menu item, timer or frame part */
+#define PMERR_NO_DISPLAY 0x1010     /* Qt could not start a display */
 typedef struct ERRINFO {
   ULONG code;     /* the error number */
   char text[128]; /* what failed, in words */
@@ -372,19 +373,20 @@ typedef struct MENUITEM {
   ULONG hItem;
 } MENUITEM;
 
-#define MM_INSERTITEM 0x0180      /* mp1 = MENUITEM*, mp2 = text; result = position */
-#define MM_DELETEITEM 0x0181      /* mp1 = id|include-submenus<<16; result = items left in its menu */
-#define MM_QUERYITEM 0x0182       /* mp1 = id|include-submenus<<16, mp2 = MENUITEM* */
-#define MM_SETITEM 0x0183         /* mp1 = 0|include-submenus<<16, mp2 = MENUITEM* */
-#define MM_QUERYITEMCOUNT 0x0184  /* result = count */
-#define MM_ITEMIDFROMPOSITION 0x0185 /* mp1 = position; result = id (0..0xFFFF; separators
-                                        often 0xFFFF), or (MRESULT)-1 (all bits) when none */
-#define MM_ITEMPOSITIONFROMID 0x0186 /* mp1 = id|include-submenus<<16 */
-#define MM_QUERYITEMTEXT 0x0187   /* mp1 = id|max<<16, mp2 = buffer; result = length */
+#define MM_INSERTITEM 0x0180 /* mp1 = MENUITEM*, mp2 = text; result = position */
+#define MM_DELETEITEM 0x0181 /* mp1 = id|include-submenus<<16; result = items left in its menu */
+#define MM_QUERYITEM 0x0182  /* mp1 = id|include-submenus<<16, mp2 = MENUITEM* */
+#define MM_SETITEM 0x0183    /* mp1 = 0|include-submenus<<16, mp2 = MENUITEM* */
+#define MM_QUERYITEMCOUNT 0x0184 /* result = count */
+#define MM_ITEMIDFROMPOSITION                                                               \
+  0x0185                              /* mp1 = position; result = id (0..0xFFFF; separators \
+                                         often 0xFFFF), or (MRESULT)-1 (all bits) when none */
+#define MM_ITEMPOSITIONFROMID 0x0186  /* mp1 = id|include-submenus<<16 */
+#define MM_QUERYITEMTEXT 0x0187       /* mp1 = id|max<<16, mp2 = buffer; result = length */
 #define MM_QUERYITEMTEXTLENGTH 0x0188 /* mp1 = id */
-#define MM_SETITEMTEXT 0x0189     /* mp1 = id, mp2 = text */
-#define MM_QUERYITEMATTR 0x018A   /* mp1 = id|include-submenus<<16, mp2 = mask; result = attrs */
-#define MM_SETITEMATTR 0x018B     /* mp1 = id|include-submenus<<16, mp2 = mask|data<<16 */
+#define MM_SETITEMTEXT 0x0189         /* mp1 = id, mp2 = text */
+#define MM_QUERYITEMATTR 0x018A /* mp1 = id|include-submenus<<16, mp2 = mask; result = attrs */
+#define MM_SETITEMATTR 0x018B   /* mp1 = id|include-submenus<<16, mp2 = mask|data<<16 */
 
 /* ---- Accelerators ------------------------------------------------------- */
 #define AF_CHAR 0x0001
@@ -438,8 +440,8 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG *pflCreate, const 
                         const char *title, ULONG clientStyle, HMODULE mod, USHORT resId,
                         HWND *phwndClient);
 HWND WinCreateWindow(HWND hwndParent, const char *cls, const char *text, ULONG style, SHORT x,
-                     SHORT y, SHORT cx, SHORT cy, HWND hwndOwner, HWND hwndInsertBehind,
-                     USHORT id, void *ctlData, void *presParams);
+                     SHORT y, SHORT cx, SHORT cy, HWND hwndOwner, HWND hwndInsertBehind, USHORT id,
+                     void *ctlData, void *presParams);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 /* Replaces the window's procedure and returns the previous one. */
@@ -541,8 +543,8 @@ BOOL WinTranslateAccel(HAB hab, HWND hwnd, HACCEL haccel, QMSG *pqmsg);
 typedef struct CURSORINFO {
   HWND hwnd; /* window of the caret, 0 when there is none */
   SHORT x, y, cx, cy;
-  USHORT fs;       /* CURSOR_ flags it was created with */
-  BOOL visible;    /* shown (blinking or not) */
+  USHORT fs;    /* CURSOR_ flags it was created with */
+  BOOL visible; /* shown (blinking or not) */
 } CURSORINFO;
 /* Replaces any caret by one in hwnd; cx 0 takes the system's width, cy must
  * be at least 1. */

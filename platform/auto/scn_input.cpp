@@ -1,11 +1,11 @@
 // Input as a user makes it: Qt mouse and key events sent to the widgets
 // that realise the windows, so they take the window manager's input path.
-#include "platform/pmwin.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_run.h"
 #include "platform/internal/wm_auto.h"
@@ -33,7 +33,7 @@ void SendKeyEvent(QWidget *target, QEvent::Type type, int key, Qt::KeyboardModif
   QApplication::sendEvent(target, &ev);
 }
 
-} // namespace
+}  // namespace
 
 Qt::KeyboardModifiers ScnQtMods(uint16_t mods) {
   Qt::KeyboardModifiers m = Qt::NoModifier;
@@ -79,8 +79,7 @@ bool ScnReleaseMods(ScnRunner *r) {
 void ScnSendMouse(QWidget *widget, int type, int x, int y, Qt::MouseButton button,
                   Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
   QPointF local(x, y);
-  QPointF scene = widget->window() ? QPointF(widget->mapTo(widget->window(), QPoint(x, y)))
-                                   : local;
+  QPointF scene = widget->window() ? QPointF(widget->mapTo(widget->window(), QPoint(x, y))) : local;
   QPointF global = QPointF(widget->mapToGlobal(QPoint(x, y)));
   QMouseEvent ev(QEvent::Type(type), local, scene, global, button, buttons, mods);
   ev.setTimestamp(EventTime());

@@ -72,7 +72,7 @@ bool SameName(const char *name, size_t len, const char *known) {
   return known[i] == 0;
 }
 
-} // namespace
+}  // namespace
 
 int ScnFindKey(const char *name, size_t len) {
   if (len == 1) {

@@ -11,9 +11,9 @@
 enum : uint16_t { SCN_KEY_NAMED = 0x100, SCN_KEY_F = 0x200 };
 
 struct ScnKeyInfo {
-  int qtKey;     // Qt::Key
-  uint16_t text; // the character it types without modifiers, 0 for none
-  bool keypad;   // the key is on the numeric keypad
+  int qtKey;      // Qt::Key
+  uint16_t text;  // the character it types without modifiers, 0 for none
+  bool keypad;    // the key is on the numeric keypad
 };
 
 // The key code of a name (case-insensitive), or -1 when there is none.

@@ -5,7 +5,7 @@ namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-} // namespace
+}  // namespace
 
 bool ScnLexLine(const char *line, size_t len, std::vector<ScnToken> *tokens, std::string *expected,
                 std::string *found) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct ScnToken {
-  bool quoted;      // written as "..."
-  std::string text; // escapes already resolved
+  bool quoted;       // written as "..."
+  std::string text;  // escapes already resolved
 };
 
 // Splits line (without its end-of-line) into tokens.  A "#" that begins a

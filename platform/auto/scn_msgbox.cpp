@@ -2,10 +2,10 @@
 // for and answers it.  The window manager's message-box hook hands each box
 // to the runner before it is shown; without the hook the runner finds the
 // box among Qt's dialogs at the next idle round and presses its button.
-#include "platform/pmwin.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_parse.h"
 #include "platform/auto/scn_run.h"
@@ -59,8 +59,8 @@ std::string ButtonList(const USHORT *ids) {
 
 // Checks a message box against step st; returns the answer or 0 after a
 // failure.
-USHORT Check(ScnRunner *r, const ScnStep *st, const std::string &text,
-             const std::string &caption, const USHORT *ids) {
+USHORT Check(ScnRunner *r, const ScnStep *st, const std::string &text, const std::string &caption,
+             const USHORT *ids) {
   std::string shown = "a message box " + ScnShow(text);
   if (st->verb != SCN_EXPECT_MSGBOX) {
     ScnFail(r, st, "the program to wait for this step", shown + " waiting for an answer");
@@ -86,12 +86,11 @@ USHORT Check(ScnRunner *r, const ScnStep *st, const std::string &text,
 USHORT MsgBoxHook(const char *text, const char *caption, USHORT style) {
   ScnRunner *r = ScnCurrent();
   const USHORT *ids = StyleIds(style);
-  if (r->state != SCN_RUNNING && r->state != SCN_WAIT_EXIT) return ids[0]; // a run is over
+  if (r->state != SCN_RUNNING && r->state != SCN_WAIT_EXIT) return ids[0];  // a run is over
   std::string t = text ? text : "", c = caption ? caption : "";
   if (r->state == SCN_WAIT_EXIT) {
     r->nested = true;
-    ScnFail(r, &r->script.steps[r->exitStep],
-            "exit status " + std::to_string(r->expectExit),
+    ScnFail(r, &r->script.steps[r->exitStep], "exit status " + std::to_string(r->expectExit),
             "a message box " + ScnShow(t) + " waiting for an answer");
     return ids[0];
   }
@@ -104,7 +103,7 @@ USHORT MsgBoxHook(const char *text, const char *caption, USHORT style) {
     return ids[0];
   }
   bool wasNested = r->nested;
-  r->nested = true; // a failure here sits inside the box's caller
+  r->nested = true;  // a failure here sits inside the box's caller
   USHORT answer = Check(r, &r->script.steps[at], t, c, ids);
   r->nested = wasNested;
   if (!answer) return ids[0];
@@ -125,11 +124,9 @@ QMessageBox *VisibleMessageBox(void) {
   return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-void ScnInstallMsgBoxHook(bool on) {
-  PmSetMsgBoxHook(on ? MsgBoxHook : nullptr);
-}
+void ScnInstallMsgBoxHook(bool on) { PmSetMsgBoxHook(on ? MsgBoxHook : nullptr); }
 
 ScnOutcome ScnHandleQtMsgBox(ScnRunner *r) {
   QMessageBox *box = VisibleMessageBox();

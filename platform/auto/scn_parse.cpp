@@ -1,7 +1,7 @@
 // The scenario parser: one verb per line, each verb with its own argument
 // rules, every failure in the runner's one message form.
-#include "platform/pmwin.h"
 #include "platform/auto/scn_parse.h"
+#include "platform/pmwin.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -20,7 +20,7 @@ namespace {
 struct Line {
   ScnScript *script;
   unsigned number;
-  std::string source; // trimmed, for messages
+  std::string source;  // trimmed, for messages
   std::vector<ScnToken> tokens;
   size_t pos;         // next token
   ScnStep step;       // the step being built
@@ -129,7 +129,9 @@ bool ModWord(Line *ln, uint16_t *mods) {
   static const struct {
     const char *word;
     uint16_t bit;
-  } kMods[] = {{"shift", SCN_MOD_SHIFT}, {"ctrl", SCN_MOD_CTRL}, {"control", SCN_MOD_CTRL},
+  } kMods[] = {{"shift", SCN_MOD_SHIFT},
+               {"ctrl", SCN_MOD_CTRL},
+               {"control", SCN_MOD_CTRL},
                {"alt", SCN_MOD_ALT}};
   for (const auto &m : kMods)
     if (NextIs(ln, m.word)) {
@@ -167,8 +169,7 @@ bool ParseTitleOnly(Line *ln) { return Title(ln) && NoMore(ln); }
 
 bool ParseMenu(Line *ln) {
   if (!Number(ln, "a menu tag", 1, 65535, &ln->step.n[0])) return false;
-  while (ModWord(ln, &ln->step.mods)) {
-  }
+  while (ModWord(ln, &ln->step.mods)) {}
   return NoMore(ln);
 }
 
@@ -176,8 +177,9 @@ bool ParseMenu(Line *ln) {
 bool ParseClauses(Line *ln, bool item) {
   ScnStep &st = ln->step;
   if (AtEnd(ln))
-    return Fail(ln, item ? "text, enabled, disabled, checked, unchecked or selected"
-                         : "text, enabled, disabled, checked, unchecked or absent",
+    return Fail(ln,
+                item ? "text, enabled, disabled, checked, unchecked or selected"
+                     : "text, enabled, disabled, checked, unchecked or absent",
                 FoundNext(ln));
   while (!AtEnd(ln)) {
     uint16_t bit = 0, clash = 0;
@@ -200,8 +202,9 @@ bool ParseClauses(Line *ln, bool item) {
       if (!Number(ln, "a list index (-1 for none)", -1, 32767, &st.n[1])) return false;
       bit = SCN_EXP_SELECTED;
     } else {
-      return Fail(ln, item ? "text, enabled, disabled, checked, unchecked or selected"
-                           : "text, enabled, disabled, checked, unchecked or absent",
+      return Fail(ln,
+                  item ? "text, enabled, disabled, checked, unchecked or selected"
+                       : "text, enabled, disabled, checked, unchecked or absent",
                   FoundNext(ln));
     }
     if ((st.expect & bit) || (st.expect & clash) || (st.expect & SCN_EXP_ABSENT))
@@ -221,8 +224,10 @@ bool KeySpec(Line *ln, ScnKey *key) {
   static const struct {
     const char *prefix;
     uint16_t bit;
-  } kPrefixes[] = {{"shift+", SCN_MOD_SHIFT}, {"ctrl+", SCN_MOD_CTRL},
-                   {"control+", SCN_MOD_CTRL}, {"alt+", SCN_MOD_ALT}};
+  } kPrefixes[] = {{"shift+", SCN_MOD_SHIFT},
+                   {"ctrl+", SCN_MOD_CTRL},
+                   {"control+", SCN_MOD_CTRL},
+                   {"alt+", SCN_MOD_ALT}};
   const std::string &s = ln->tokens[ln->pos].text;
   size_t at = 0;
   key->mods = 0;
@@ -239,9 +244,10 @@ bool KeySpec(Line *ln, ScnKey *key) {
   }
   int code = ScnFindKey(s.c_str() + at, s.size() - at);
   if (code < 0 || ln->tokens[ln->pos].quoted)
-    return Fail(ln, "a key name (a character, f1..f24, home, end, pageup, pagedown, up, down, "
-                    "left, right, insert, delete, backspace, tab, backtab, enter, esc, space, "
-                    "kp0..kp9, kpdot, kpenter ...)",
+    return Fail(ln,
+                "a key name (a character, f1..f24, home, end, pageup, pagedown, up, down, "
+                "left, right, insert, delete, backspace, tab, backtab, enter, esc, space, "
+                "kp0..kp9, kpdot, kpenter ...)",
                 FoundNext(ln));
   key->name = uint16_t(code);
   ln->pos++;
@@ -338,8 +344,7 @@ bool ParseMouse(Line *ln) {
       break;
     }
   if (!found) return Fail(ln, "down, move, up, click, double or drag", FoundNext(ln));
-  return Title(ln) &&
-         Number(ln, "a horizontal position", kCoordMin, kCoordMax, &ln->step.n[0]) &&
+  return Title(ln) && Number(ln, "a horizontal position", kCoordMin, kCoordMax, &ln->step.n[0]) &&
          Number(ln, "a vertical position", kCoordMin, kCoordMax, &ln->step.n[1]) &&
          MouseOptions(ln);
 }
@@ -437,12 +442,15 @@ bool ParseExpectMsgbox(Line *ln) {
   static const struct {
     const char *word;
     int id;
-  } kAnswers[] = {{"ok", MBID_OK},   {"cancel", MBID_CANCEL}, {"yes", MBID_YES},
-                  {"no", MBID_NO},   {"retry", MBID_RETRY}};
+  } kAnswers[] = {{"ok", MBID_OK},
+                  {"cancel", MBID_CANCEL},
+                  {"yes", MBID_YES},
+                  {"no", MBID_NO},
+                  {"retry", MBID_RETRY}};
   ScnStep &st = ln->step;
   if (!Cp850Text(ln, "the message text", &st.text)) return false;
   st.text2.len = 0;
-  st.n[1] = 0; // no caption given
+  st.n[1] = 0;  // no caption given
   if (NextIs(ln, "caption")) {
     ln->pos++;
     if (!Cp850Text(ln, "the caption", &st.text2)) return false;
@@ -506,7 +514,7 @@ const VerbEntry kVerbs[] = {
     {"expect-no-dialog", SCN_EXPECT_NO_DIALOG, ParseExpectNoDialog},
     {"dialog", SCN_DIALOG_PRESS, ParseDialog},
     {"expect-item", SCN_EXPECT_ITEM, ParseExpectItem},
-    {"snapshot", SCN_SNAPSHOT, nullptr}, // needs the base directory
+    {"snapshot", SCN_SNAPSHOT, nullptr},  // needs the base directory
     {"expect-pixel", SCN_EXPECT_PIXEL, ParseExpectPixel},
     {"expect-msgbox", SCN_EXPECT_MSGBOX, ParseExpectMsgbox},
     {"clipboard", SCN_CLIPBOARD_SET, ParseClipboard},
@@ -516,10 +524,11 @@ const VerbEntry kVerbs[] = {
     {"end", SCN_END, ParseNothing},
 };
 
-const char *kVerbList = "a verb (wait, windows, expect-window, expect-no-window, close, activate, "
-                        "menu, expect-menu, key, type, mouse, expect-dialog, expect-no-dialog, "
-                        "dialog, expect-item, snapshot, expect-pixel, expect-msgbox, clipboard, "
-                        "expect-clipboard, expect-exit, timeout, end)";
+const char *kVerbList =
+    "a verb (wait, windows, expect-window, expect-no-window, close, activate, "
+    "menu, expect-menu, key, type, mouse, expect-dialog, expect-no-dialog, "
+    "dialog, expect-item, snapshot, expect-pixel, expect-msgbox, clipboard, "
+    "expect-clipboard, expect-exit, timeout, end)";
 
 std::string Trim(const char *s, size_t len) {
   size_t a = 0, b = len;
@@ -528,7 +537,7 @@ std::string Trim(const char *s, size_t len) {
   return std::string(s + a, b - a);
 }
 
-} // namespace
+}  // namespace
 
 std::string ScnMessage(const std::string &name, unsigned line, const std::string &step,
                        const std::string &expected, const std::string &found) {
@@ -564,8 +573,9 @@ bool ScnParse(const char *text, size_t len, const std::string &name, const std::
   out->steps.clear();
   out->keys.clear();
   if (len > SCN_MAX_TEXT) {
-    *error = ScnMessage(name, 0, "", "a scenario of at most " + std::to_string(SCN_MAX_TEXT) +
-                                         " bytes", std::to_string(len) + " bytes");
+    *error =
+        ScnMessage(name, 0, "", "a scenario of at most " + std::to_string(SCN_MAX_TEXT) + " bytes",
+                   std::to_string(len) + " bytes");
     return false;
   }
   Line ln;

@@ -1,8 +1,8 @@
 // The scenario runner: loads the scenario, runs its steps whenever the
 // message queue is idle, checks how the program ends, and reports the first
 // failure.  Started by WinInitialize (PmAutoStart) or in-process by tests.
-#include "platform/pmwin.h"
 #include "platform/auto/scn_run.h"
+#include "platform/pmwin.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -28,7 +28,7 @@ bool g_atexitDone = false;
 const char kWakeClass[] = "#scnwake";
 
 ScnOutcome DoWait(ScnRunner *r, const ScnStep *st) {
-  if (st->n[1] > 0) { // milliseconds
+  if (st->n[1] > 0) {  // milliseconds
     if (r->phase == 0) r->waitUntil = ScnNow() + st->n[1];
     long long left = r->waitUntil - ScnNow();
     if (left <= 0) {
@@ -56,36 +56,36 @@ ScnOutcome DoTimeout(ScnRunner *r, const ScnStep *st) {
   return SCN_NEXT;
 }
 
-ScnOutcome DoEnd(ScnRunner *, const ScnStep *) { return SCN_NEXT; } // handled by the driver
+ScnOutcome DoEnd(ScnRunner *, const ScnStep *) { return SCN_NEXT; }  // handled by the driver
 
 const ScnVerbFn kVerbFns[SCN_VERB_COUNT] = {
-    DoWait,                  // SCN_WAIT
-    ScnDoWindows,            // SCN_WINDOWS
-    ScnDoExpectWindow,       // SCN_EXPECT_WINDOW
-    ScnDoExpectNoWindow,     // SCN_EXPECT_NO_WINDOW
-    ScnDoClose,              // SCN_CLOSE
-    ScnDoActivate,           // SCN_ACTIVATE
-    ScnDoMenu,               // SCN_MENU
-    ScnDoExpectMenu,         // SCN_EXPECT_MENU
-    ScnDoKey,                // SCN_KEY
-    ScnDoType,               // SCN_TYPE
-    ScnDoMouse,              // SCN_MOUSE
-    ScnDoExpectDialog,       // SCN_EXPECT_DIALOG
-    ScnDoExpectNoDialog,     // SCN_EXPECT_NO_DIALOG
-    ScnDoDialogPress,        // SCN_DIALOG_PRESS
-    ScnDoDialogCheck,        // SCN_DIALOG_CHECK
-    ScnDoDialogFill,         // SCN_DIALOG_FILL
-    ScnDoDialogSelect,       // SCN_DIALOG_SELECT
-    ScnDoExpectItem,         // SCN_EXPECT_ITEM
-    ScnDoSnapshot,           // SCN_SNAPSHOT
-    ScnDoExpectPixel,        // SCN_EXPECT_PIXEL
-    ScnDoExpectMsgbox,       // SCN_EXPECT_MSGBOX
-    ScnDoClipboardSet,       // SCN_CLIPBOARD_SET
-    ScnDoClipboardClear,     // SCN_CLIPBOARD_CLEAR
-    ScnDoExpectClipboard,    // SCN_EXPECT_CLIPBOARD
-    DoExpectExit,            // SCN_EXPECT_EXIT
-    DoTimeout,               // SCN_TIMEOUT
-    DoEnd,                   // SCN_END
+    DoWait,                // SCN_WAIT
+    ScnDoWindows,          // SCN_WINDOWS
+    ScnDoExpectWindow,     // SCN_EXPECT_WINDOW
+    ScnDoExpectNoWindow,   // SCN_EXPECT_NO_WINDOW
+    ScnDoClose,            // SCN_CLOSE
+    ScnDoActivate,         // SCN_ACTIVATE
+    ScnDoMenu,             // SCN_MENU
+    ScnDoExpectMenu,       // SCN_EXPECT_MENU
+    ScnDoKey,              // SCN_KEY
+    ScnDoType,             // SCN_TYPE
+    ScnDoMouse,            // SCN_MOUSE
+    ScnDoExpectDialog,     // SCN_EXPECT_DIALOG
+    ScnDoExpectNoDialog,   // SCN_EXPECT_NO_DIALOG
+    ScnDoDialogPress,      // SCN_DIALOG_PRESS
+    ScnDoDialogCheck,      // SCN_DIALOG_CHECK
+    ScnDoDialogFill,       // SCN_DIALOG_FILL
+    ScnDoDialogSelect,     // SCN_DIALOG_SELECT
+    ScnDoExpectItem,       // SCN_EXPECT_ITEM
+    ScnDoSnapshot,         // SCN_SNAPSHOT
+    ScnDoExpectPixel,      // SCN_EXPECT_PIXEL
+    ScnDoExpectMsgbox,     // SCN_EXPECT_MSGBOX
+    ScnDoClipboardSet,     // SCN_CLIPBOARD_SET
+    ScnDoClipboardClear,   // SCN_CLIPBOARD_CLEAR
+    ScnDoExpectClipboard,  // SCN_EXPECT_CLIPBOARD
+    DoExpectExit,          // SCN_EXPECT_EXIT
+    DoTimeout,             // SCN_TIMEOUT
+    DoEnd,                 // SCN_END
 };
 
 MRESULT WakeProc(HWND, USHORT, MPARAM, MPARAM) { return 0; }
@@ -96,8 +96,8 @@ MRESULT WakeProc(HWND, USHORT, MPARAM, MPARAM) { return 0; }
 void MakeWakeWindow(ScnRunner *r) {
   if (r->wake && WinIsWindow(r->hab, r->wake)) return;
   WinRegisterClass(r->hab, kWakeClass, WakeProc, 0, 0);
-  r->wake = WinCreateWindow(HWND_OBJECT, kWakeClass, "", 0, 0, 0, 0, 0, 0, HWND_TOP, 0, nullptr,
-                            nullptr);
+  r->wake =
+      WinCreateWindow(HWND_OBJECT, kWakeClass, "", 0, 0, 0, 0, 0, 0, HWND_TOP, 0, nullptr, nullptr);
 }
 
 // A step that is not SCN_END remains.
@@ -136,7 +136,7 @@ void Uninstall(ScnRunner *r) {
 // A failure found while the process is ending: report it and end with 99.
 [[noreturn]] void FailAndEnd(ScnRunner *r, const ScnStep *st, const std::string &expected,
                              const std::string &found) {
-  ScnFail(r, st, expected, found); // a run from the environment ends here
+  ScnFail(r, st, expected, found);  // a run from the environment ends here
   fprintf(stderr, "%s\n", r->result.message);
   EndProcess(PMAUTO_FAILED);
 }
@@ -217,7 +217,7 @@ void ExitHook(USHORT status) {
   snprintf(found, sizeof found, "the program ended with status %u", unsigned(status));
   if (r->expectExit >= 0 && (r->state == SCN_WAIT_EXIT || !StepsRemain(r))) {
     if (int(status) == r->expectExit) {
-      r->state = SCN_DONE; // the process ends with the expected status
+      r->state = SCN_DONE;  // the process ends with the expected status
       return;
     }
     char expected[48];
@@ -229,8 +229,7 @@ void ExitHook(USHORT status) {
 
 void AtExit(void) {
   ScnRunner *r = &g_runner;
-  if (g_atexitDone || r->exitSeen || (r->state != SCN_RUNNING && r->state != SCN_WAIT_EXIT))
-    return;
+  if (g_atexitDone || r->exitSeen || (r->state != SCN_RUNNING && r->state != SCN_WAIT_EXIT)) return;
   g_atexitDone = true;
   if (r->state == SCN_WAIT_EXIT) {
     char expected[64];
@@ -243,7 +242,7 @@ void AtExit(void) {
 
 void WatchdogFired(void) {
   ScnRunner *r = &g_runner;
-  r->nested = true; // it fires inside whatever loop is waiting
+  r->nested = true;  // it fires inside whatever loop is waiting
   char expected[96];
   if (r->state == SCN_WAIT_EXIT) {
     snprintf(expected, sizeof expected, "exit status %d within %d s", r->expectExit,
@@ -302,7 +301,7 @@ bool ReadFile(const char *path, std::string *text, std::string *why) {
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
     text->append(buf, n);
-    if (text->size() > SCN_MAX_TEXT) break; // the parser reports the size
+    if (text->size() > SCN_MAX_TEXT) break;  // the parser reports the size
   }
   bool bad = ferror(f);
   fclose(f);
@@ -350,8 +349,8 @@ BOOL RunInProcess(const char *text, size_t len, const std::string &name) {
   ResetRunner(r);
   r->inProcess = true;
   if (!g_hab) {
-    SetResultMessage(r, 0, ScnMessage(name, 0, "", "an initialised window system",
-                                      "no WinInitialize"));
+    SetResultMessage(r, 0,
+                     ScnMessage(name, 0, "", "an initialised window system", "no WinInitialize"));
     return FALSE;
   }
   if (!Load(r, text, len, name)) return FALSE;
@@ -380,7 +379,7 @@ BOOL RunInProcess(const char *text, size_t len, const std::string &name) {
       WinDispatchMsg(r->hab, &q);
       continue;
     }
-    if (r->state == SCN_RUNNING) RunRound(false); // the queue is empty here
+    if (r->state == SCN_RUNNING) RunRound(false);  // the queue is empty here
     // Nothing was posted (waiting for a timer, or for the quit): sleep
     // until the queue has something; the watchdog ends a wait that lasts.
     if ((r->state == SCN_RUNNING || r->state == SCN_WAIT_EXIT) &&
@@ -390,15 +389,14 @@ BOOL RunInProcess(const char *text, size_t len, const std::string &name) {
   if (r->quitPosted) {
     // Take back the quit message that ended the modal loops.
     QMSG q;
-    while (WinPeekMsg(r->hab, &q, 0, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
+    while (WinPeekMsg(r->hab, &q, 0, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
   }
   Uninstall(r);
   r->state = SCN_DONE;
   return r->result.status == PMAUTO_PASSED;
 }
 
-} // namespace
+}  // namespace
 
 ScnRunner *ScnCurrent(void) { return &g_runner; }
 
@@ -451,8 +449,7 @@ void PmAutoStart(HAB hab) {
   r->inProcess = false;
   std::string text, why;
   if (!ReadFile(path, &text, &why)) {
-    fprintf(stderr, "%s\n",
-            ScnMessage(path, 0, "", "a readable scenario file", why).c_str());
+    fprintf(stderr, "%s\n", ScnMessage(path, 0, "", "a readable scenario file", why).c_str());
     EndProcess(PMAUTO_FAILED);
   }
   if (!Load(r, text.data(), text.size(), path)) {
@@ -474,8 +471,9 @@ extern "C" BOOL PmAutoRunFile(const char *path) {
   std::string text, why;
   if (!path || !ReadFile(path, &text, &why)) {
     ResetRunner(r);
-    SetResultMessage(r, 0, ScnMessage(path ? path : "(null)", 0, "", "a readable scenario file",
-                                      path ? why : "no file name"));
+    SetResultMessage(r, 0,
+                     ScnMessage(path ? path : "(null)", 0, "", "a readable scenario file",
+                                path ? why : "no file name"));
     return FALSE;
   }
   return RunInProcess(text.data(), text.size(), path);

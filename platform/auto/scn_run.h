@@ -15,18 +15,18 @@
 class QWidget;
 
 enum ScnState : uint8_t {
-  SCN_OFF,       // no scenario
-  SCN_RUNNING,   // steps are being run
-  SCN_WAIT_EXIT, // all steps done; the program must end with the expected status
-  SCN_DONE       // over (in-process runs)
+  SCN_OFF,        // no scenario
+  SCN_RUNNING,    // steps are being run
+  SCN_WAIT_EXIT,  // all steps done; the program must end with the expected status
+  SCN_DONE        // over (in-process runs)
 };
 
 // What a verb tells the driver.
 enum ScnOutcome : uint8_t {
-  SCN_NEXT,  // done; the next step may run at once (nothing was injected)
-  SCN_YIELD, // done; the next step runs when the queue is idle again
-  SCN_STAY,  // not done; run the same step again at the next idle round
-  SCN_FAIL   // failed; the message is recorded (a process run has ended)
+  SCN_NEXT,   // done; the next step may run at once (nothing was injected)
+  SCN_YIELD,  // done; the next step runs when the queue is idle again
+  SCN_STAY,   // not done; run the same step again at the next idle round
+  SCN_FAIL    // failed; the message is recorded (a process run has ended)
 };
 
 struct ScnRunner {
@@ -34,21 +34,21 @@ struct ScnRunner {
   HAB hab = 0;
   bool inProcess = false;
   uint8_t state = SCN_OFF;
-  size_t next = 0;       // the step being run or to run next
-  uint32_t phase = 0;    // rounds the current step has stayed
-  int expectExit = -1;   // status the program must end with, or -1
-  size_t exitStep = 0;   // the expect-exit step, for messages
-  bool busy = false;     // a round is running (the idle hook is not re-entered)
-  bool inStep = false;   // a verb is running (the step at next has begun)
-  bool nested = false;   // the round was started by the idle hook
-  size_t skipAfter = 0;  // steps the message-box hook answered during a busy round
-  bool exitSeen = false; // DosExit was called
+  size_t next = 0;        // the step being run or to run next
+  uint32_t phase = 0;     // rounds the current step has stayed
+  int expectExit = -1;    // status the program must end with, or -1
+  size_t exitStep = 0;    // the expect-exit step, for messages
+  bool busy = false;      // a round is running (the idle hook is not re-entered)
+  bool inStep = false;    // a verb is running (the step at next has begun)
+  bool nested = false;    // the round was started by the idle hook
+  size_t skipAfter = 0;   // steps the message-box hook answered during a busy round
+  bool exitSeen = false;  // DosExit was called
   bool quitPosted = false;
   int timeoutSeconds = 60;
-  HWND wake = 0;         // the runner's object window for wake-up messages
-  uint16_t heldMods = 0; // modifier keys pressed and not yet released
-  Qt::MouseButtons buttons = Qt::NoButton; // mouse buttons held between steps
-  long long waitUntil = 0; // wait N ms: deadline on the runner's clock
+  HWND wake = 0;                            // the runner's object window for wake-up messages
+  uint16_t heldMods = 0;                    // modifier keys pressed and not yet released
+  Qt::MouseButtons buttons = Qt::NoButton;  // mouse buttons held between steps
+  long long waitUntil = 0;                  // wait N ms: deadline on the runner's clock
   PMAUTORESULT result;
 };
 

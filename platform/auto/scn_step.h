@@ -9,32 +9,32 @@
 #include <vector>
 
 enum ScnVerb : uint8_t {
-  SCN_WAIT,             // n[0] idle rounds, or n[1] milliseconds
-  SCN_WINDOWS,          // list the frames on standard error
-  SCN_EXPECT_WINDOW,    // text = title pattern
-  SCN_EXPECT_NO_WINDOW, // text = title pattern
-  SCN_CLOSE,            // text = title pattern
-  SCN_ACTIVATE,         // text = title pattern
-  SCN_MENU,             // n[0] = tag; mods
-  SCN_EXPECT_MENU,      // n[0] = tag; expect bits; text = item text
-  SCN_KEY,              // keys[keyFirst .. keyFirst + keyCount)
-  SCN_TYPE,             // text = characters (code page 850)
-  SCN_MOUSE,            // action; text = title; n[0] h, n[1] v; mods; button
-  SCN_EXPECT_DIALOG,    // n[0] = template id
-  SCN_EXPECT_NO_DIALOG, // n[0] = template id, or -1 for any dialog
-  SCN_DIALOG_PRESS,     // n[0] = item
-  SCN_DIALOG_CHECK,     // n[0] = item, n[1] = 1 on, 0 off
-  SCN_DIALOG_FILL,      // n[0] = item, text = new text (code page 850)
-  SCN_DIALOG_SELECT,    // n[0] = item, n[1] = index; action SCN_SELECT_DOUBLE
-  SCN_EXPECT_ITEM,      // n[0] = item; expect bits; text; n[1] = selected index
-  SCN_SNAPSHOT,         // text = title pattern, text2 = file (UTF-8, absolute)
-  SCN_EXPECT_PIXEL,     // text = title pattern; n[0] h, n[1] v, n[2] 0xRRGGBB
-  SCN_EXPECT_MSGBOX,    // text = pattern, text2 = caption pattern; n[0] = MBID_
-  SCN_CLIPBOARD_SET,    // text (UTF-8)
-  SCN_CLIPBOARD_CLEAR,  //
-  SCN_EXPECT_CLIPBOARD, // text (UTF-8)
-  SCN_EXPECT_EXIT,      // n[0] = status
-  SCN_TIMEOUT,          // n[0] = seconds
+  SCN_WAIT,              // n[0] idle rounds, or n[1] milliseconds
+  SCN_WINDOWS,           // list the frames on standard error
+  SCN_EXPECT_WINDOW,     // text = title pattern
+  SCN_EXPECT_NO_WINDOW,  // text = title pattern
+  SCN_CLOSE,             // text = title pattern
+  SCN_ACTIVATE,          // text = title pattern
+  SCN_MENU,              // n[0] = tag; mods
+  SCN_EXPECT_MENU,       // n[0] = tag; expect bits; text = item text
+  SCN_KEY,               // keys[keyFirst .. keyFirst + keyCount)
+  SCN_TYPE,              // text = characters (code page 850)
+  SCN_MOUSE,             // action; text = title; n[0] h, n[1] v; mods; button
+  SCN_EXPECT_DIALOG,     // n[0] = template id
+  SCN_EXPECT_NO_DIALOG,  // n[0] = template id, or -1 for any dialog
+  SCN_DIALOG_PRESS,      // n[0] = item
+  SCN_DIALOG_CHECK,      // n[0] = item, n[1] = 1 on, 0 off
+  SCN_DIALOG_FILL,       // n[0] = item, text = new text (code page 850)
+  SCN_DIALOG_SELECT,     // n[0] = item, n[1] = index; action SCN_SELECT_DOUBLE
+  SCN_EXPECT_ITEM,       // n[0] = item; expect bits; text; n[1] = selected index
+  SCN_SNAPSHOT,          // text = title pattern, text2 = file (UTF-8, absolute)
+  SCN_EXPECT_PIXEL,      // text = title pattern; n[0] h, n[1] v, n[2] 0xRRGGBB
+  SCN_EXPECT_MSGBOX,     // text = pattern, text2 = caption pattern; n[0] = MBID_
+  SCN_CLIPBOARD_SET,     // text (UTF-8)
+  SCN_CLIPBOARD_CLEAR,   //
+  SCN_EXPECT_CLIPBOARD,  // text (UTF-8)
+  SCN_EXPECT_EXIT,       // n[0] = status
+  SCN_TIMEOUT,           // n[0] = seconds
   SCN_END,
   SCN_VERB_COUNT
 };
@@ -73,7 +73,7 @@ struct ScnText {
 // One key of a key step: an entry of the key-name table and the modifiers
 // held while it is pressed.
 struct ScnKey {
-  uint16_t name; // index into the key-name table (scn_keys.h)
+  uint16_t name;  // index into the key-name table (scn_keys.h)
   uint16_t mods;
 };
 
@@ -81,19 +81,19 @@ struct ScnStep {
   uint8_t verb = SCN_END;
   uint8_t action = 0;
   uint16_t mods = 0;
-  uint16_t button = 1; // mouse button 1..3
+  uint16_t button = 1;  // mouse button 1..3
   uint16_t expect = 0;
   uint32_t line = 0;
   int32_t n[4] = {0, 0, 0, 0};
   ScnText text;
   ScnText text2;
-  ScnText source; // the step as written, for messages
+  ScnText source;  // the step as written, for messages
   uint32_t keyFirst = 0;
   uint32_t keyCount = 0;
 };
 
 struct ScnScript {
-  std::string name; // the file name (or "(text)") used in messages
+  std::string name;  // the file name (or "(text)") used in messages
   std::string pool;
   std::vector<ScnStep> steps;
   std::vector<ScnKey> keys;

@@ -1,8 +1,8 @@
 // The clipboard verbs: clipboard set, clipboard clear, expect-clipboard.
 // They use the system clipboard as another program would.
-#include "platform/pmwin.h"
 #include <QClipboard>
 #include <QGuiApplication>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_run.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 std::string Show(const QString &s) { return "'" + s.toStdString() + "'"; }
 
-} // namespace
+}  // namespace
 
 ScnOutcome ScnDoClipboardSet(ScnRunner *r, const ScnStep *st) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(ScnStr(r->script, st->text)));

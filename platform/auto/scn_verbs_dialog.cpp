@@ -1,13 +1,13 @@
 // The dialog verbs: expect-dialog, expect-no-dialog, dialog press, check,
 // fill and select, expect-item.  They act on the frontmost dialog and reach
 // its items by id; input goes to the items' widgets as a user's would.
-#include "platform/pmwin.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_run.h"
 #include "platform/internal/cp850.h"
@@ -26,8 +26,8 @@ bool FindItem(ScnRunner *r, const ScnStep *st, HWND *item, QWidget **widget, Scn
   }
   *item = ScnDialogItem(dlg, USHORT(st->n[0]));
   if (!*item) {
-    *out = ScnFail(r, st, ItemName(st) + " in dialog " +
-                              std::to_string(WinQueryWindowUShort(dlg, QWS_ID)),
+    *out = ScnFail(r, st,
+                   ItemName(st) + " in dialog " + std::to_string(WinQueryWindowUShort(dlg, QWS_ID)),
                    "none");
     return false;
   }
@@ -61,7 +61,7 @@ const char *Kind(QWidget *w) {
   return "another kind of item";
 }
 
-} // namespace
+}  // namespace
 
 ScnOutcome ScnDoExpectDialog(ScnRunner *r, const ScnStep *st) {
   HWND front = ScnFrontDialog();
@@ -103,7 +103,7 @@ ScnOutcome ScnDoDialogCheck(ScnRunner *r, const ScnStep *st) {
   bool on = st->n[1] != 0;
   if (!on && qobject_cast<QRadioButton *>(w))
     return ScnFail(r, st, "a check box to turn off", "a radio button (choose another one)");
-  if (b->isChecked() == on) return SCN_NEXT; // nothing to click
+  if (b->isChecked() == on) return SCN_NEXT;  // nothing to click
   ScnReleaseMods(r);
   ScnClickWidget(w);
   return SCN_YIELD;
@@ -135,7 +135,7 @@ ScnOutcome ScnDoDialogFill(ScnRunner *r, const ScnStep *st) {
     if (text.isEmpty()) ScnSendKey(w, Qt::Key_Delete, 0, Qt::NoModifier);
     for (QChar ch : text) {
       ushort u = ch.unicode();
-      int key = (u >= 'a' && u <= 'z') ? Qt::Key_A + (u - 'a')
+      int key = (u >= 'a' && u <= 'z')    ? Qt::Key_A + (u - 'a')
                 : (u >= 0x20 && u < 0x7F) ? int(u)
                                           : int(Qt::Key_unknown);
       ScnSendKey(w, key, char16_t(u), Qt::NoModifier);
@@ -151,14 +151,13 @@ ScnOutcome ScnDoDialogSelect(ScnRunner *r, const ScnStep *st) {
   ScnOutcome out;
   if (!FindItem(r, st, &item, &w, &out) || !Usable(r, st, item, &out)) return out;
   auto *view = qobject_cast<QAbstractItemView *>(w);
-  if (!view || !view->model())
-    return ScnFail(r, st, ItemName(st) + " that is a list box", Kind(w));
+  if (!view || !view->model()) return ScnFail(r, st, ItemName(st) + " that is a list box", Kind(w));
   int rows = view->model()->rowCount(view->rootIndex());
   if (st->n[1] >= rows)
     return ScnFail(r, st, "list index " + std::to_string(st->n[1]),
                    std::to_string(rows) + " entries");
   QModelIndex index = view->model()->index(st->n[1], 0, view->rootIndex());
-  view->scrollTo(index); // as the user scrolls the entry into sight
+  view->scrollTo(index);  // as the user scrolls the entry into sight
   QRect rect = view->visualRect(index);
   QWidget *port = view->viewport();
   int x = rect.center().x(), y = rect.center().y();
@@ -203,8 +202,8 @@ ScnOutcome ScnDoExpectItem(ScnRunner *r, const ScnStep *st) {
   if (st->expect & SCN_EXP_SELECTED) {
     auto *view = qobject_cast<QAbstractItemView *>(w);
     if (!view) return ScnFail(r, st, name + " that is a list box", Kind(w));
-    QModelIndex cur = view->selectionModel() ? view->selectionModel()->currentIndex()
-                                             : QModelIndex();
+    QModelIndex cur =
+        view->selectionModel() ? view->selectionModel()->currentIndex() : QModelIndex();
     bool selected = cur.isValid() && view->selectionModel()->isSelected(cur);
     int have = selected ? cur.row() : -1;
     if (have != st->n[1])

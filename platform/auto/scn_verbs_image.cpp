@@ -1,6 +1,6 @@
 // The verbs that read a client's backing image: snapshot and expect-pixel.
-#include "platform/pmwin.h"
 #include <stdio.h>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_run.h"
 #include "platform/internal/surface.h"
@@ -30,7 +30,7 @@ std::string Hex(QRgb c) {
   return buf;
 }
 
-} // namespace
+}  // namespace
 
 ScnOutcome ScnDoSnapshot(ScnRunner *r, const ScnStep *st) {
   ScnOutcome out;

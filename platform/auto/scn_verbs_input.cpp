@@ -1,7 +1,7 @@
 // The verbs that type and click: key, type, mouse.
-#include "platform/pmwin.h"
 #include <QEvent>
 #include <QWidget>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_keys.h"
 #include "platform/auto/scn_run.h"
@@ -30,7 +30,7 @@ Qt::MouseButton QtButton(uint16_t button) {
   }
 }
 
-} // namespace
+}  // namespace
 
 ScnOutcome ScnDoKey(ScnRunner *r, const ScnStep *st) {
   QWidget *target = ScnKeyTarget();
@@ -38,7 +38,7 @@ ScnOutcome ScnDoKey(ScnRunner *r, const ScnStep *st) {
   for (uint32_t i = 0; i < st->keyCount; i++) {
     const ScnKey &k = r->script.keys[st->keyFirst + i];
     ScnKeyInfo info;
-    if (!ScnKeyDescribe(k.name, &info)) continue; // the parser only stores known keys
+    if (!ScnKeyDescribe(k.name, &info)) continue;  // the parser only stores known keys
     if (r->heldMods & ~k.mods) ScnReleaseMods(r);
     ScnHoldMods(r, target, k.mods);
     Qt::KeyboardModifiers mods = ScnQtMods(k.mods);

@@ -1,9 +1,9 @@
 // The menu verbs: menu (choose an item as a user would) and expect-menu.
 // Items are found in the menu bar of the active frame through the menu
 // messages, submenus included.
-#include "platform/pmwin.h"
 #include "platform/auto/scn_run.h"
 #include "platform/internal/wm_auto.h"
+#include "platform/pmwin.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ const int kMaxMenuDepth = 8;
 const SHORT kMaxItems = 1000;
 
 struct MenuHit {
-  HWND menu;      // the menu window that holds the item
+  HWND menu;  // the menu window that holds the item
   MENUITEM item;
-  bool reachable; // every submenu on the way is enabled
+  bool reachable;  // every submenu on the way is enabled
 };
 
 bool FindItem(HWND menu, USHORT tag, bool reachable, int depth, MenuHit *hit) {
@@ -21,7 +21,7 @@ bool FindItem(HWND menu, USHORT tag, bool reachable, int depth, MenuHit *hit) {
   if (count > kMaxItems) count = kMaxItems;
   for (SHORT pos = 0; pos < count; pos++) {
     USHORT id = USHORT(WinSendMsg(menu, MM_ITEMIDFROMPOSITION, MPFROMSHORT(pos), 0));
-    if (id == USHORT(MIT_ERROR)) continue; // separators and errors
+    if (id == USHORT(MIT_ERROR)) continue;  // separators and errors
     MENUITEM mi = {};
     if (!WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(id, FALSE), MPFROMP(&mi))) continue;
     if (id == tag && !(mi.afStyle & MIS_SEPARATOR)) {
@@ -63,8 +63,8 @@ HWND MenuFrame(std::string *found) {
 
 std::string ItemText(const MenuHit &hit) {
   char buf[256];
-  SHORT n = SHORT(WinSendMsg(hit.menu, MM_QUERYITEMTEXT, MPFROM2SHORT(hit.item.id, sizeof buf),
-                             MPFROMP(buf)));
+  SHORT n = SHORT(
+      WinSendMsg(hit.menu, MM_QUERYITEMTEXT, MPFROM2SHORT(hit.item.id, sizeof buf), MPFROMP(buf)));
   if (n <= 0) return std::string();
   if (size_t(n) >= sizeof buf) n = SHORT(sizeof buf - 1);
   return std::string(buf, size_t(n));
@@ -72,7 +72,7 @@ std::string ItemText(const MenuHit &hit) {
 
 std::string Tag(const ScnStep *st) { return "menu item " + std::to_string(st->n[0]); }
 
-} // namespace
+}  // namespace
 
 ScnOutcome ScnDoMenu(ScnRunner *r, const ScnStep *st) {
   std::string found;

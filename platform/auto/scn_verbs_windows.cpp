@@ -1,7 +1,7 @@
 // The verbs about frames: windows, expect-window, expect-no-window, close,
 // activate.
-#include "platform/pmwin.h"
 #include <stdio.h>
+#include "platform/pmwin.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -60,9 +60,7 @@ ScnOutcome ScnDoActivate(ScnRunner *r, const ScnStep *st) {
   if (top < 2) return ScnFail(r, st, "a frame with a title bar", "none");
   int x = w->width() / 2, y = top / 2;
   ScnReleaseMods(r);
-  ScnSendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton,
-               Qt::NoModifier);
-  ScnSendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton,
-               Qt::NoModifier);
+  ScnSendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  ScnSendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   return SCN_YIELD;
 }

@@ -1,7 +1,7 @@
 // Finding the windows a scenario names: frames by title, dialogs by
 // template id, dialog items by id.
-#include "platform/pmwin.h"
 #include <string.h>
+#include "platform/pmwin.h"
 
 #include "platform/auto/scn_parse.h"
 #include "platform/auto/scn_run.h"
@@ -28,8 +28,10 @@ HWND Walk(HWND parent, int depth, int *visits, Visit &&visit) {
   HWND found = 0;
   for (HWND w = WinGetNextWindow(e); w && !found; w = WinGetNextWindow(e)) {
     if (++*visits > kMaxVisits) break;
-    if (visit(w)) found = w;
-    else found = Walk(w, depth + 1, visits, visit);
+    if (visit(w))
+      found = w;
+    else
+      found = Walk(w, depth + 1, visits, visit);
   }
   WinEndEnumWindows(e);
   return found;
@@ -39,7 +41,7 @@ bool IsDialog(HWND w) {
   return IsClass(w, WC_FRAME) && WinIsWindowVisible(w) && !WinWindowFromID(w, FID_CLIENT);
 }
 
-} // namespace
+}  // namespace
 
 std::string ScnWindowText(HWND hwnd) {
   char buf[512];
@@ -84,8 +86,7 @@ HWND ScnFrontDialog(void) {
   if (!e) return 0;
   HWND found = 0;
   int visits = 0;
-  for (HWND w = WinGetNextWindow(e); w && !found && ++visits <= kMaxVisits;
-       w = WinGetNextWindow(e))
+  for (HWND w = WinGetNextWindow(e); w && !found && ++visits <= kMaxVisits; w = WinGetNextWindow(e))
     if (IsDialog(w)) found = w;
   WinEndEnumWindows(e);
   return found;
@@ -96,8 +97,7 @@ HWND ScnFindDialog(USHORT id) {
   if (!e) return 0;
   HWND found = 0;
   int visits = 0;
-  for (HWND w = WinGetNextWindow(e); w && !found && ++visits <= kMaxVisits;
-       w = WinGetNextWindow(e))
+  for (HWND w = WinGetNextWindow(e); w && !found && ++visits <= kMaxVisits; w = WinGetNextWindow(e))
     if (IsDialog(w) && WinQueryWindowUShort(w, QWS_ID) == id) found = w;
   WinEndEnumWindows(e);
   return found;

@@ -94,7 +94,7 @@ const std::string &DriveDir(const PmDriveTable &t, int d) {
   return t.cwd[d].empty() ? t.root[d] : t.cwd[d];
 }
 
-} // namespace
+}  // namespace
 
 std::mutex &PmDosLock() {
   static std::mutex lock;
@@ -262,7 +262,8 @@ extern "C" USHORT DosChDir(const char *name) {
   PmResolved r;
   if (USHORT rc = PmResolveLocked(*t, name, len, r)) return rc;
   struct stat st;
-  if (stat(r.host.c_str(), &st) != 0) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+  if (stat(r.host.c_str(), &st) != 0)
+    return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
   if (!S_ISDIR(st.st_mode)) return DOSERR_PATH_NOT_FOUND;
   if (r.drive == t->current) {
     if (chdir(r.host.c_str()) != 0) return PmDosErrno(errno);
@@ -308,7 +309,8 @@ extern "C" USHORT PmHostToDosPath(const char *hostPath, char *buf, size_t size) 
   if (!PmIsUnder(path, t->root[drive])) {
     drive = kDriveC;
     for (int d = 0; d < kDriveCount; ++d)
-      if (!t->root[d].empty() && PmIsUnder(path, t->root[d]) && t->root[d].size() > t->root[drive].size())
+      if (!t->root[d].empty() && PmIsUnder(path, t->root[d]) &&
+          t->root[d].size() > t->root[drive].size())
         drive = d;
   }
   std::string dos;

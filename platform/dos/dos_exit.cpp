@@ -18,7 +18,7 @@ std::atomic<int> g_cleanupCount{0};
 std::atomic<bool> g_exiting{false};
 
 bool OnFirstThread() { return (pid_t)syscall(SYS_gettid) == getpid(); }
-} // namespace
+}  // namespace
 
 extern "C" void PmSetExitHook(void (*hook)(USHORT status)) { g_exitHook.store(hook); }
 

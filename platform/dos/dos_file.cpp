@@ -23,10 +23,11 @@ USHORT Resolve(const char *name, PmResolved &r) {
 // A missing file, or a directory on the way that is missing.
 USHORT NotFound(const PmResolved &r) {
   size_t cut = r.host.rfind('/');
-  std::string parent = cut == 0 || cut == std::string::npos ? std::string(1, '/') : r.host.substr(0, cut);
+  std::string parent =
+      cut == 0 || cut == std::string::npos ? std::string(1, '/') : r.host.substr(0, cut);
   struct stat st;
   return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? DOSERR_FILE_NOT_FOUND
-                                                                 : DOSERR_PATH_NOT_FOUND;
+                                                               : DOSERR_PATH_NOT_FOUND;
 }
 
 const char *LastName(const std::string &host) {
@@ -34,7 +35,7 @@ const char *LastName(const std::string &host) {
   return host.c_str() + (cut == std::string::npos ? 0 : cut + 1);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" USHORT DosQFileMode(const char *name, USHORT *pattr) {
   if (!pattr) return DOSERR_INVALID_PARAMETER;
@@ -56,7 +57,8 @@ extern "C" USHORT DosDelete(const char *name) {
   PmResolved r;
   if (USHORT rc = Resolve(name, r)) return rc;
   struct stat st;
-  if (lstat(r.host.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? NotFound(r) : PmDosErrno(errno);
+  if (lstat(r.host.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? NotFound(r) : PmDosErrno(errno);
   if (S_ISDIR(st.st_mode)) return DOSERR_ACCESS_DENIED;
   if (unlink(r.host.c_str()) != 0) return PmDosErrno(errno);
   return DOSERR_NONE;
@@ -79,7 +81,7 @@ extern "C" USHORT DosMove(const char *oldName, const char *newName) {
   }
   if (rename(from.host.c_str(), to.host.c_str()) != 0) {
     int err = errno;
-    if (err == ENOENT) return DOSERR_PATH_NOT_FOUND; // the new name's directory
+    if (err == ENOENT) return DOSERR_PATH_NOT_FOUND;  // the new name's directory
     return PmDosErrno(err);
   }
   return DOSERR_NONE;

@@ -22,17 +22,19 @@ struct Search {
   uint32_t generation;
   DIR *dir;
   USHORT attr;
-  int stage; // 0: "." next, 1: ".." next, 2: the directory's own entries
+  int stage;  // 0: "." next, 1: ".." next, 2: the directory's own entries
   std::string host;
   std::u32string pattern;
-  std::u32string folded; // scratch, kept to avoid an allocation per entry
-  std::string dosName;   // scratch
+  std::u32string folded;  // scratch, kept to avoid an allocation per entry
+  std::string dosName;    // scratch
 };
 
 Search g_searches[kMaxSearches];
 std::mutex g_searchLock;
 
-HDIR HandleOf(int index) { return (HDIR)((g_searches[index].generation << 6) | (uint32_t)(index + 1)); }
+HDIR HandleOf(int index) {
+  return (HDIR)((g_searches[index].generation << 6) | (uint32_t)(index + 1));
+}
 
 Search *Lookup(HDIR h) {
   uint32_t index = (h & 0x3F);
@@ -53,9 +55,9 @@ bool Offer(Search &s, const char *name, const struct stat *st, bool isDotEntry, 
     if (fstatat(dirfd(s.dir), name, &own, 0) == 0) {
       st = &own;
     } else if (fstatat(dirfd(s.dir), name, &own, AT_SYMLINK_NOFOLLOW) == 0) {
-      st = &own; // a link that leads nowhere
+      st = &own;  // a link that leads nowhere
     } else {
-      return false; // gone since it was listed
+      return false;  // gone since it was listed
     }
   }
   bool writable = faccessat(dirfd(s.dir), name, W_OK, AT_EACCESS) == 0;
@@ -78,7 +80,8 @@ USHORT Next(Search &s, FILEFINDBUF *buf) {
     const char *dot = s.stage == 0 ? "." : "..";
     ++s.stage;
     struct stat st;
-    if (fstatat(dirfd(s.dir), dot, &st, 0) == 0 && Offer(s, dot, &st, true, buf)) return DOSERR_NONE;
+    if (fstatat(dirfd(s.dir), dot, &st, 0) == 0 && Offer(s, dot, &st, true, buf))
+      return DOSERR_NONE;
   }
   while (struct dirent *e = readdir(s.dir)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
@@ -97,7 +100,7 @@ void Release(Search &s) {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-} // namespace
+}  // namespace
 
 extern "C" USHORT DosFindFirst(const char *spec, HDIR *phdir, USHORT attr, FILEFINDBUF *pbuf) {
   if (!spec || !phdir || !pbuf) return DOSERR_INVALID_PARAMETER;
@@ -141,7 +144,7 @@ extern "C" USHORT DosFindFirst(const char *spec, HDIR *phdir, USHORT attr, FILEF
   s.generation = (s.generation + 1) & 0x03FFFFFF;
   if (s.generation == 0) s.generation = 1;
   s.attr = attr;
-  s.stage = atRoot ? 2 : 0; // a drive's root has no "." and ".."
+  s.stage = atRoot ? 2 : 0;  // a drive's root has no "." and ".."
   s.host = host;
   PmFoldHostName(patternHost.data(), patternHost.size(), s.pattern);
   USHORT rc = Next(s, pbuf);

@@ -14,11 +14,11 @@ constexpr int kDriveC = 2;
 
 struct PmDriveTable {
   bool loaded;
-  std::string root[kDriveCount]; // host directory of each drive; empty: none
-  std::string cwd[kDriveCount];  // remembered directory of the other drives; empty: root
-  int current;                   // the current drive
-  std::string currentDir;        // its current directory, as the host path we changed to
-  bool currentLost;              // that directory no longer exists
+  std::string root[kDriveCount];  // host directory of each drive; empty: none
+  std::string cwd[kDriveCount];   // remembered directory of the other drives; empty: root
+  int current;                    // the current drive
+  std::string currentDir;         // its current directory, as the host path we changed to
+  bool currentLost;               // that directory no longer exists
 };
 
 // Everything below works on the one table under this lock.
@@ -36,7 +36,7 @@ struct PmResolved {
   std::string host;
   int drive;
   std::string lastAsWritten;
-  bool exists; // every component was found
+  bool exists;  // every component was found
 };
 // Resolves name[0..len) (the lock must be held).
 USHORT PmResolveLocked(PmDriveTable &t, const char *name, size_t len, PmResolved &out);

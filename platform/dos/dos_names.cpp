@@ -15,7 +15,7 @@ constexpr char32_t kReverseLimit = 0x2600;
 
 struct Cp850Tables {
   char32_t toUnicode[256];
-  short fromUnicode[kReverseLimit]; // byte, or -1
+  short fromUnicode[kReverseLimit];  // byte, or -1
   Cp850Tables() {
     char bytes[256];
     for (int i = 0; i < 256; ++i) bytes[i] = char(i);
@@ -118,7 +118,7 @@ size_t ParseEscape(const unsigned char *s, size_t len, size_t i, char32_t &value
 
 bool NeedsEscape(char32_t c) { return c < 0x20 || c == 0x7F || c == '\\' || c == ':'; }
 
-} // namespace
+}  // namespace
 
 void PmHostNameToDos(const char *host, size_t len, std::string &dos) {
   const Cp850Tables &t = Tables();
@@ -160,7 +160,7 @@ USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host) {
     }
     if (v == 0 || v == '/' || v > 0x10FFFF) return DOSERR_INVALID_NAME;
     if (v >= 0xDC80 && v <= 0xDCFF)
-      host += char(v - 0xDC00); // a raw host byte
+      host += char(v - 0xDC00);  // a raw host byte
     else if (v >= 0xD800 && v <= 0xDFFF)
       return DOSERR_INVALID_NAME;
     else
@@ -206,7 +206,7 @@ bool Glob(const char32_t *p, size_t plen, const char32_t *n, size_t nlen) {
   while (pi < plen && p[pi] == U'*') ++pi;
   return pi == plen;
 }
-} // namespace
+}  // namespace
 
 bool PmWildMatch(const std::u32string &pattern, const std::u32string &name) {
   if (Glob(pattern.data(), pattern.size(), name.data(), name.size())) return true;

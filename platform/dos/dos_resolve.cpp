@@ -47,7 +47,7 @@ bool FindFolded(const std::string &dir, const std::string &part, std::string &fo
   return any;
 }
 
-} // namespace
+}  // namespace
 
 // A drive letter and ":" select the drive; then a leading separator starts
 // at its root, anything else at its current directory.  A name that starts
@@ -77,7 +77,7 @@ USHORT PmResolveLocked(PmDriveTable &t, const char *name, size_t len, PmResolved
   else
     out.host = t.cwd[d].empty() ? root : t.cwd[d];
   size_t floor = root.size();
-  int missing = 0; // trailing components that do not exist
+  int missing = 0;  // trailing components that do not exist
   std::string part, match;
   while (i < len) {
     while (i < len && IsSeparator(name[i])) ++i;

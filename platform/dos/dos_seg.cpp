@@ -16,7 +16,7 @@ std::unordered_map<void *, ULONG> &Segments() {
   static auto *table = new std::unordered_map<void *, ULONG>();
   return *table;
 }
-} // namespace
+}  // namespace
 
 extern "C" USHORT DosAllocSeg(USHORT size, void **pp, USHORT flags) {
   if (!pp || (flags & ~kKnownFlags)) return DOSERR_INVALID_PARAMETER;

@@ -168,7 +168,7 @@ bool WriteLines(const std::string &path, const std::vector<std::string> &lines) 
   return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string PmProfilePath() {
   const char *p = std::getenv("QAR_PROFILE");
@@ -254,7 +254,7 @@ extern "C" BOOL PrfWriteProfileString(const char *app, const char *key, const ch
         written = changed = true;
       }
       inApp = PmProfileNameEqual(ToCp850(name), wantApp);
-      if (inApp && !key) { // the whole application goes
+      if (inApp && !key) {  // the whole application goes
         changed = true;
         continue;
       }

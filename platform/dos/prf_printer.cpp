@@ -55,7 +55,7 @@ std::string PrinterName(const std::string &d) {
   return out.empty() ? std::string(PRF_DRIVER_CUPS) : out;
 }
 
-} // namespace
+}  // namespace
 
 void PmSetDefaultPrinterQuery(PmDefaultPrinterQuery query) {
   std::lock_guard<std::mutex> guard(g_lock);
@@ -85,7 +85,8 @@ void PmDerivedPrinterEntries(std::vector<PmProfileEntry> &entries) {
     entries.push_back({PRF_APP_QUEUES, name, PRF_QUEUE_PROCESSOR ";"});
   } else {
     entries.push_back({PRF_APP_SPOOLER, PRF_KEY_PRINTER, PRF_PRINTER_FILE ";"});
-    entries.push_back({PRF_APP_PRINTERS, PRF_PRINTER_FILE, ";" PRF_DRIVER_FILE ";" PRF_PRINTER_FILE ";"});
+    entries.push_back(
+        {PRF_APP_PRINTERS, PRF_PRINTER_FILE, ";" PRF_DRIVER_FILE ";" PRF_PRINTER_FILE ";"});
     entries.push_back({PRF_APP_QUEUES, PRF_PRINTER_FILE, PRF_QUEUE_PROCESSOR ";"});
   }
 }

@@ -24,8 +24,7 @@ static void ellipseShape(const GpiTarget *t, POINTL c, const ARCPARAMS &ap, doub
 
 extern "C" LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   if (control < DRO_FILL || control > DRO_OUTLINEFILL || !multiplierOk(multiplier)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
@@ -35,18 +34,16 @@ extern "C" LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier) {
   if (gpiRecording(ps)) {
     ps->flat.clear();
     gpiFlattenArc(&ps->arc, m, c.x, c.y, 0, 360, &ps->flat);
-    ps->flat.pop_back(); // the last point repeats the first
+    ps->flat.pop_back();  // the last point repeats the first
     if (!gpiPathClosedFigure(ps, ps->flat.data(), (int)ps->flat.size())) {
       gpiSetError(GPIERR_TOO_LARGE);
       return GPI_ERROR;
     }
     return GPI_OK;
   }
-  if (!gpiDrawPS(hps))
-    return GPI_ERROR;
+  if (!gpiDrawPS(hps)) return GPI_ERROR;
   GpiTarget t;
-  if (!gpiBegin(ps, &t))
-    return GPI_OK;
+  if (!gpiBegin(ps, &t)) return GPI_OK;
   GpiInk line = gpiLineInk(ps), area = gpiAreaInk(ps);
   const bool outline = (control & DRO_OUTLINE) && ps->lineType != LINETYPE_INVISIBLE;
   const bool fill = control & DRO_FILL;
@@ -87,8 +84,7 @@ static POINTL roundPoint(GpiPt p) {
 extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplier, FIXED start,
                               FIXED sweep) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   if (!pptlCenter || !multiplierOk(multiplier)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
@@ -117,8 +113,7 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
     }
     return GPI_OK;
   }
-  if (!gpiDrawPS(hps))
-    return GPI_ERROR;
+  if (!gpiDrawPS(hps)) return GPI_ERROR;
   GpiTarget t;
   GpiInk line = gpiLineInk(ps);
   const bool visible = ps->lineType != LINETYPE_INVISIBLE && !line.none;
@@ -136,8 +131,7 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
                   (int)ps->flat.size(), false);
     }
   }
-  if (draw)
-    gpiEnd(&t);
+  if (draw) gpiEnd(&t);
   ps->cp = e;
   ps->cpFresh = true;
   return GPI_OK;

@@ -4,8 +4,7 @@
 
 extern "C" BOOL GpiSetMix(HPS hps, LONG mix) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (gpiMixTable(mix) < 0) {
     gpiSetError(GPIERR_INVALID_MIX);
     return FALSE;
@@ -21,8 +20,7 @@ extern "C" LONG GpiQueryMix(HPS hps) {
 
 extern "C" BOOL GpiSetBackMix(HPS hps, LONG mix) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (mix != BM_DEFAULT && mix != BM_OVERPAINT && mix != BM_OR && mix != BM_XOR &&
       mix != BM_LEAVEALONE) {
     gpiSetError(GPIERR_INVALID_MIX);
@@ -39,8 +37,7 @@ extern "C" LONG GpiQueryBackMix(HPS hps) {
 
 extern "C" BOOL GpiSetLineType(HPS hps, LONG type) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (type < LINETYPE_DEFAULT || type > LINETYPE_INVISIBLE) {
     gpiSetError(GPIERR_INVALID_LINETYPE);
     return FALSE;
@@ -59,8 +56,7 @@ static const LONG kMaxGeomWidth = 0x10000;
 
 extern "C" BOOL GpiSetLineWidthGeom(HPS hps, LONG width) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (width < 0 || width > kMaxGeomWidth) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -76,8 +72,7 @@ extern "C" LONG GpiQueryLineWidthGeom(HPS hps) {
 
 extern "C" BOOL GpiSetLineJoin(HPS hps, LONG join) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (join < LINEJOIN_DEFAULT || join > LINEJOIN_MITRE) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -88,8 +83,7 @@ extern "C" BOOL GpiSetLineJoin(HPS hps, LONG join) {
 
 extern "C" BOOL GpiSetLineEnd(HPS hps, LONG end) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (end < LINEEND_DEFAULT || end > LINEEND_ROUND) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -100,8 +94,7 @@ extern "C" BOOL GpiSetLineEnd(HPS hps, LONG end) {
 
 extern "C" BOOL GpiSetArcParams(HPS hps, const ARCPARAMS *parcp) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!parcp) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -112,8 +105,7 @@ extern "C" BOOL GpiSetArcParams(HPS hps, const ARCPARAMS *parcp) {
 
 extern "C" BOOL GpiQueryArcParams(HPS hps, ARCPARAMS *parcp) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!parcp) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -124,8 +116,7 @@ extern "C" BOOL GpiQueryArcParams(HPS hps, ARCPARAMS *parcp) {
 
 extern "C" BOOL GpiQueryCurrentPosition(HPS hps, POINTL *pptl) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!pptl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;

@@ -59,8 +59,7 @@ extern "C" HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER *phdr, ULONG 
   }
   GpiBitmap *bm;
   HBITMAP h = newBitmap(phdr->cx, phdr->cy, phdr->cBitCount, &bm);
-  if (!h)
-    return 0;
+  if (!h) return 0;
   if (phdr->cBitCount == 1 && pinfo) {
     bm->color0 = rgbOf(pinfo->argbColor[0]);
     bm->color1 = rgbOf(pinfo->argbColor[1]);
@@ -69,7 +68,7 @@ extern "C" HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER *phdr, ULONG 
     const int cx = phdr->cx, cy = phdr->cy;
     const size_t rowBytes = ((size_t)cx * phdr->cBitCount + 31) / 32 * 4;
     for (int r = 0; r < cy; r++) {
-      const BYTE *src = bits + (size_t)(cy - 1 - r) * rowBytes; // bottom row first
+      const BYTE *src = bits + (size_t)(cy - 1 - r) * rowBytes;  // bottom row first
       uint32_t *dst = (uint32_t *)bm->surface.image.scanLine(r);
       for (int x = 0; x < cx; x++) {
         uint32_t c;
@@ -85,16 +84,14 @@ extern "C" HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER *phdr, ULONG 
 }
 
 extern "C" HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG cy) {
-  if (!gpiPS(hps))
-    return 0;
+  if (!gpiPS(hps)) return 0;
   if (cx < 0 || cy < 0 || cx > BITMAP_MAX_SIDE || cy > BITMAP_MAX_SIDE) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return 0;
   }
   PMIMAGETPL *img = PmResLoadImage(mod, RT_BITMAP, id);
   if (!img || !img->pixels || img->cx == 0 || img->cy == 0) {
-    if (img)
-      PmResFreeImage(img);
+    if (img) PmResFreeImage(img);
     gpiSetError(GPIERR_NO_RESOURCE);
     return 0;
   }
@@ -117,8 +114,7 @@ extern "C" HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG 
 
 extern "C" BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr) {
   GpiBitmap *bm = gpiBitmap(hbm);
-  if (!bm)
-    return FALSE;
+  if (!bm) return FALSE;
   if (!phdr) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -133,13 +129,12 @@ extern "C" BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr) {
 
 extern "C" BOOL GpiDeleteBitmap(HBITMAP hbm) {
   GpiBitmap *bm = gpiBitmap(hbm);
-  if (!bm)
-    return FALSE;
+  if (!bm) return FALSE;
   if (bm->tags > 0 || bm->selectedIn) {
     gpiSetError(GPIERR_BITMAP_IN_USE);
     return FALSE;
   }
-  PmGpiSurfaceGone(&bm->surface); // nothing may keep drawing into it
+  PmGpiSurfaceGone(&bm->surface);  // nothing may keep drawing into it
   gpiFree(GPIK_BMP, hbm);
   delete bm;
   return TRUE;
@@ -148,11 +143,9 @@ extern "C" BOOL GpiDeleteBitmap(HBITMAP hbm) {
 extern "C" BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const RECTL *prclDst,
                               LONG clrFore, LONG clrBack, ULONG fl) {
   GpiPS *ps = gpiDrawPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   GpiBitmap *bm = gpiBitmap(hbm);
-  if (!bm)
-    return FALSE;
+  if (!bm) return FALSE;
   uint32_t fore, back;
   if (!prclDst || (fl & ~DBM_STRETCH)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
@@ -169,8 +162,7 @@ extern "C" BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const 
   if (src.yBottom < 0) src.yBottom = 0;
   if (src.xRight > img.width()) src.xRight = img.width();
   if (src.yTop > img.height()) src.yTop = img.height();
-  if (src.xLeft >= src.xRight || src.yBottom >= src.yTop)
-    return TRUE;
+  if (src.xLeft >= src.xRight || src.yBottom >= src.yTop) return TRUE;
   const long long sw = src.xRight - src.xLeft, sh = src.yTop - src.yBottom;
   long long dl = prclDst->xLeft, db = prclDst->yBottom, dw, dh;
   if (fl & DBM_STRETCH) {
@@ -180,11 +172,9 @@ extern "C" BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const 
     dw = sw;
     dh = sh;
   }
-  if (dw <= 0 || dh <= 0)
-    return TRUE;
+  if (dw <= 0 || dh <= 0) return TRUE;
   GpiTarget t;
-  if (!gpiBegin(ps, &t))
-    return TRUE;
+  if (!gpiBegin(ps, &t)) return TRUE;
   const int truth = gpiMixTable(ps->mix);
   const GpiRop opFore = gpiRopFor(truth, fore), opBack = gpiRopFor(truth, back);
   // Destination rows and columns (image coordinates), clipped first so the
@@ -195,7 +185,7 @@ extern "C" BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const 
   bottom = std::min<long long>(bottom, t.bbox.bottom());
   left = std::max<long long>(left, t.bbox.left());
   right = std::min<long long>(right, t.bbox.right());
-  const int srcTopRow = img.height() - (int)src.yTop; // image row of the source's top
+  const int srcTopRow = img.height() - (int)src.yTop;  // image row of the source's top
   for (long long row = top; row <= bottom; row++) {
     // Offset of this row from the destination's top, mapped to the source.
     long long fromTop = row - ((long long)t.height - (db + dh));

@@ -22,17 +22,14 @@ void gpiBoxOutline(GpiPS *ps, POINTL a, POINTL b, LONG hround, LONG vround,
   // from the bottom-right one.
   struct Corner {
     double cx, cy, start;
-  } corners[4] = {{r - rh, bt + rv, 270}, {r - rh, tp - rv, 0}, {l + rh, tp - rv, 90},
-                  {l + rh, bt + rv, 180}};
-  for (const Corner &c : corners)
-    gpiFlattenEllipse(rh, rv, 0, 0, c.cx, c.cy, c.start, 90, out);
+  } corners[4] = {
+      {r - rh, bt + rv, 270}, {r - rh, tp - rv, 0}, {l + rh, tp - rv, 90}, {l + rh, bt + rv, 180}};
+  for (const Corner &c : corners) gpiFlattenEllipse(rh, rv, 0, 0, c.cx, c.cy, c.start, 90, out);
 }
 
-extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hround,
-                       LONG vround) {
+extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hround, LONG vround) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   if (!pptlCorner || control < DRO_FILL || control > DRO_OUTLINEFILL) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
@@ -46,11 +43,9 @@ extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hro
     }
     return GPI_OK;
   }
-  if (!gpiDrawPS(hps))
-    return GPI_ERROR;
+  if (!gpiDrawPS(hps)) return GPI_ERROR;
   GpiTarget t;
-  if (!gpiBegin(ps, &t))
-    return GPI_OK;
+  if (!gpiBegin(ps, &t)) return GPI_OK;
   const long long h1 = (long long)t.height - 1;
   GpiRowShape s{};
   s.ellipse = false;
@@ -60,8 +55,7 @@ extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hro
   s.bottom = h1 - std::min(a.y, b.y);
   s.rh = std::min(std::fabs((double)hround), (double)(s.right - s.left)) / 2;
   s.rv = std::min(std::fabs((double)vround), (double)(s.bottom - s.top)) / 2;
-  if (s.rh <= 0 || s.rv <= 0)
-    s.rh = s.rv = 0;
+  if (s.rh <= 0 || s.rv <= 0) s.rh = s.rv = 0;
   GpiInk line = gpiLineInk(ps), area = gpiAreaInk(ps);
   const bool outline = control & DRO_OUTLINE, fill = control & DRO_FILL;
   const bool solid = ps->lineType == LINETYPE_SOLID;
@@ -70,12 +64,11 @@ extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hro
     gpiDrawRowShape(&t, &s, outline && visible ? &line : nullptr, fill ? &area : nullptr, nullptr);
   } else {
     // A dashed outline runs round the box like a closed polyline.
-    if (fill)
-      gpiDrawRowShape(&t, &s, nullptr, &area, nullptr);
+    if (fill) gpiDrawRowShape(&t, &s, nullptr, &area, nullptr);
     gpiBoxOutline(ps, a, b, hround, vround, &ps->flat);
     long long dash = 0;
-    gpiPolyline(&t, &line, gpiDashMask(ps->lineType), &dash, ps->flat.data(),
-                (int)ps->flat.size(), true);
+    gpiPolyline(&t, &line, gpiDashMask(ps->lineType), &dash, ps->flat.data(), (int)ps->flat.size(),
+                true);
   }
   gpiEnd(&t);
   return GPI_OK;

@@ -3,24 +3,23 @@
 
 // Default colour table, indexed by the CLR_ values.
 static const uint32_t kDefaultTable[CLR_TABLE_SIZE] = {
-    0xFFFFFF, // CLR_BACKGROUND
-    0x000000, // CLR_BLACK
-    0xFFFFFF, // CLR_WHITE
-    0xFF0000, // CLR_RED
-    0x00FF00, // CLR_GREEN
-    0x0000FF, // CLR_BLUE
-    0xFFFF00, // CLR_YELLOW
-    0x00FFFF, // CLR_CYAN
-    0xFF00FF, // CLR_PINK
-    0x808080, // CLR_DARKGRAY
-    0xCCCCCC, // CLR_PALEGRAY
-    0x000000, // CLR_NEUTRAL
+    0xFFFFFF,  // CLR_BACKGROUND
+    0x000000,  // CLR_BLACK
+    0xFFFFFF,  // CLR_WHITE
+    0xFF0000,  // CLR_RED
+    0x00FF00,  // CLR_GREEN
+    0x0000FF,  // CLR_BLUE
+    0xFFFF00,  // CLR_YELLOW
+    0x00FFFF,  // CLR_CYAN
+    0xFF00FF,  // CLR_PINK
+    0x808080,  // CLR_DARKGRAY
+    0xCCCCCC,  // CLR_PALEGRAY
+    0x000000,  // CLR_NEUTRAL
     0x800000, 0x008000, 0x000080, 0x808000,
 };
 
 void gpiResetColorTable(GpiPS *ps) {
-  for (int i = 0; i < CLR_TABLE_SIZE; i++)
-    ps->table[i] = kDefaultTable[i];
+  for (int i = 0; i < CLR_TABLE_SIZE; i++) ps->table[i] = kDefaultTable[i];
   ps->rgbMode = false;
 }
 
@@ -30,22 +29,19 @@ bool gpiResolveColor(const GpiPS *ps, LONG color, bool background, uint32_t *rgb
     return true;
   }
   if (ps->rgbMode) {
-    if (color < 0 || color > 0xFFFFFF)
-      return false;
+    if (color < 0 || color > 0xFFFFFF) return false;
     *rgb = (uint32_t)color;
     return true;
   }
-  if (color < 0 || color >= CLR_TABLE_SIZE)
-    return false;
+  if (color < 0 || color >= CLR_TABLE_SIZE) return false;
   *rgb = ps->table[color];
   return true;
 }
 
-extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start,
-                                       LONG count, const LONG *table) {
+extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start, LONG count,
+                                       const LONG *table) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   bool ok = !(options & ~LCOL_RESET);
   if (format == LCOLF_RGB)
     ok = ok && count == 0;
@@ -55,20 +51,17 @@ extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG
   else
     ok = false;
   if (ok && format == LCOLF_CONSECRGB)
-    for (LONG i = 0; i < count; i++)
-      ok = ok && table[i] >= 0 && table[i] <= 0xFFFFFF;
+    for (LONG i = 0; i < count; i++) ok = ok && table[i] >= 0 && table[i] <= 0xFFFFFF;
   if (!ok) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (options & LCOL_RESET)
-    gpiResetColorTable(ps);
+  if (options & LCOL_RESET) gpiResetColorTable(ps);
   if (format == LCOLF_RGB) {
     ps->rgbMode = true;
   } else {
     ps->rgbMode = false;
-    for (LONG i = 0; i < count; i++)
-      ps->table[start + i] = (uint32_t)table[i];
+    for (LONG i = 0; i < count; i++) ps->table[start + i] = (uint32_t)table[i];
   }
   // Colours keep their values; in RGB mode an index means its RGB value.
   return TRUE;
@@ -76,8 +69,7 @@ extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG
 
 static BOOL setColor(HPS hps, LONG color, bool back) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   uint32_t rgb;
   if (!gpiResolveColor(ps, color, back, &rgb)) {
     gpiSetError(GPIERR_INVALID_COLOR);
@@ -103,8 +95,7 @@ extern "C" LONG GpiQueryBackColor(HPS hps) {
 extern "C" LONG GpiQueryRGBColor(HPS hps, LONG color) {
   GpiPS *ps = gpiPS(hps);
   uint32_t rgb;
-  if (!ps)
-    return -1;
+  if (!ps) return -1;
   if (!gpiResolveColor(ps, color, false, &rgb)) {
     gpiSetError(GPIERR_INVALID_COLOR);
     return -1;

@@ -6,28 +6,26 @@
 
 // Bit 15 first; one bit per pixel stepped.
 static const uint16_t kDashMasks[] = {
-    0xFFFF, // LINETYPE_DEFAULT
-    0xFFFF, // LINETYPE_SOLID
-    0xAAAA, // LINETYPE_ALTERNATE: on, off, ...
-    0x8888, // LINETYPE_DOT
-    0xF0F0, // LINETYPE_SHORTDASH
-    0xFE20, // LINETYPE_DASHDOT
-    0xA0A0, // LINETYPE_DOUBLEDOT
-    0xFFF0, // LINETYPE_LONGDASH
-    0xFCA0, // LINETYPE_DASHDOUBLEDOT
-    0x0000, // LINETYPE_INVISIBLE
+    0xFFFF,  // LINETYPE_DEFAULT
+    0xFFFF,  // LINETYPE_SOLID
+    0xAAAA,  // LINETYPE_ALTERNATE: on, off, ...
+    0x8888,  // LINETYPE_DOT
+    0xF0F0,  // LINETYPE_SHORTDASH
+    0xFE20,  // LINETYPE_DASHDOT
+    0xA0A0,  // LINETYPE_DOUBLEDOT
+    0xFFF0,  // LINETYPE_LONGDASH
+    0xFCA0,  // LINETYPE_DASHDOUBLEDOT
+    0x0000,  // LINETYPE_INVISIBLE
 };
 
 uint16_t gpiDashMask(LONG lineType) {
-  if (lineType < 0 || lineType > LINETYPE_INVISIBLE)
-    return 0xFFFF;
+  if (lineType < 0 || lineType > LINETYPE_INVISIBLE) return 0xFFFF;
   return kDashMasks[lineType];
 }
 
 void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long dash, long long x0,
                      long long r0, long long x1, long long r1, bool first, bool last) {
-  if (ink->none || mask == 0)
-    return;
+  if (ink->none || mask == 0) return;
   const long long dx = x1 - x0, dr = r1 - r0;
   const long long adx = dx < 0 ? -dx : dx, adr = dr < 0 ? -dr : dr;
   const bool xMajor = adx >= adr;
@@ -39,8 +37,7 @@ void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long d
   const long long mlo = xMajor ? b.top() : b.left(), mhi = xMajor ? b.bottom() : b.right();
   auto on = [&](long long i) { return (mask >> (15 - ((dash + i) & 15))) & 1; };
   if (n == 0) {
-    if ((first || last) && on(0))
-      gpiPixel(t, ink, x0, r0);
+    if ((first || last) && on(0)) gpiPixel(t, ink, x0, r0);
     return;
   }
   long long iLo = first ? 0 : 1, iHi = last ? n : n - 1;
@@ -56,17 +53,13 @@ void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long d
   if (am > 0) {
     double k = (double)n / (double)am;
     double ia = ((double)(mlo - m0) * sm) * k, ib = ((double)(mhi - m0) * sm) * k;
-    if (ia > ib)
-      std::swap(ia, ib);
-    if (ia - 2 > (double)iLo)
-      iLo = (long long)(ia - 2);
-    if (ib + 2 < (double)iHi)
-      iHi = (long long)(ib + 2);
+    if (ia > ib) std::swap(ia, ib);
+    if (ia - 2 > (double)iLo) iLo = (long long)(ia - 2);
+    if (ib + 2 < (double)iHi) iHi = (long long)(ib + 2);
   } else if (m0 < mlo || m0 > mhi) {
     return;
   }
-  if (iLo > iHi)
-    return;
+  if (iLo > iHi) return;
   // Minor offset q(i) = floor((2 i am + n) / 2n), stepped with its remainder.
   const __int128 num = (__int128)2 * iLo * am + n;
   long long q = (long long)(num / (2 * (__int128)n));
@@ -90,17 +83,14 @@ void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long d
 
 static long long roundPx(double v) {
   const double lim = 4.0e18;
-  if (!(v > -lim))
-    return (long long)-lim;
-  if (v > lim)
-    return (long long)lim;
+  if (!(v > -lim)) return (long long)-lim;
+  if (v > lim) return (long long)lim;
   return (long long)std::floor(v + 0.5);
 }
 
 void gpiPolyline(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long *dash, const GpiPt *pts,
                  int n, bool closed) {
-  if (n <= 0)
-    return;
+  if (n <= 0) return;
   const double h1 = (double)t->height - 1;
   long long px = roundPx(pts[0].x), pr = roundPx(h1 - pts[0].y);
   const long long fx = px, fr = pr;
@@ -111,12 +101,10 @@ void gpiPolyline(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long *dash
   bool first = true;
   for (int i = 1; i <= n; i++) {
     const bool closing = i == n;
-    if (closing && !closed)
-      break;
+    if (closing && !closed) break;
     long long x = closing ? fx : roundPx(pts[i].x), r = closing ? fr : roundPx(h1 - pts[i].y);
-    if (x == px && r == pr && !first)
-      continue;
-    const bool last = !(x == fx && r == fr); // the figure's first pixel is drawn once
+    if (x == px && r == pr && !first) continue;
+    const bool last = !(x == fx && r == fr);  // the figure's first pixel is drawn once
     gpiCosmeticLine(t, ink, mask, *dash, px, pr, x, r, first, last || first);
     long long steps = std::max(x > px ? x - px : px - x, r > pr ? r - pr : pr - r);
     *dash += steps;

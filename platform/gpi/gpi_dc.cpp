@@ -20,7 +20,7 @@ unsigned int PmGpiOpenSurfaceDC(PmSurface *surface) {
   return h;
 }
 
-void gpiReleasePS(HPS hps); // gpi_ps.cpp
+void gpiReleasePS(HPS hps);  // gpi_ps.cpp
 
 namespace {
 struct GoneCtx {
@@ -28,34 +28,29 @@ struct GoneCtx {
 };
 void forgetIfOnSurface(uint32_t handle, void *rec, void *ctx) {
   GpiDC *dc = (GpiDC *)rec;
-  if (dc->surface != ((GoneCtx *)ctx)->surface)
-    return;
-  if (dc->ps)
-    gpiReleasePS(dc->ps->handle);
+  if (dc->surface != ((GoneCtx *)ctx)->surface) return;
+  if (dc->ps) gpiReleasePS(dc->ps->handle);
   gpiFree(GPIK_DC, handle);
   delete dc;
 }
-} // namespace
+}  // namespace
 
 void PmGpiSurfaceGone(PmSurface *surface) {
-  if (!surface)
-    return;
+  if (!surface) return;
   GoneCtx ctx{surface};
   gpiForEach(GPIK_DC, forgetIfOnSurface, &ctx);
 }
 
 extern "C" BOOL DevCloseDC(HDC hdc) {
   GpiDC *dc = gpiDC(hdc);
-  if (!dc)
-    return FALSE;
+  if (!dc) return FALSE;
   if (dc->ps) {
     gpiSetError(GPIERR_ALREADY_ASSOCIATED);
     return FALSE;
   }
   // A memory device context lets go of its bitmap.
   if (GpiBitmap *bm = dc->bitmap ? (GpiBitmap *)gpiLookup(GPIK_BMP, dc->bitmap) : nullptr)
-    if (bm->selectedIn == dc)
-      bm->selectedIn = nullptr;
+    if (bm->selectedIn == dc) bm->selectedIn = nullptr;
   gpiFree(GPIK_DC, hdc);
   delete dc;
   return TRUE;
@@ -67,8 +62,7 @@ int gpiScreenDpi() {
     if (s && *s) {
       char *end = nullptr;
       long v = strtol(s, &end, 10);
-      if (end && *end == 0 && v >= 24 && v <= 1200)
-        return (int)v;
+      if (end && *end == 0 && v >= 24 && v <= 1200) return (int)v;
     }
     return 96;
   }();
@@ -80,8 +74,7 @@ int gpiDpiY(const GpiDC *dc) { return dc && dc->dpiY > 0 ? dc->dpiY : gpiScreenD
 
 extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
   GpiDC *dc = gpiDC(hdc);
-  if (!dc)
-    return FALSE;
+  if (!dc) return FALSE;
   if (!values || start < 0 || count < 0 || start > CAPS_COUNT || count > CAPS_COUNT - start) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -102,11 +95,10 @@ extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
   caps[CAPS_HORIZONTAL_FONT_RES] = dpiX;
   caps[CAPS_VERTICAL_FONT_RES] = dpiY;
   caps[CAPS_COLORS] = 1L << 24;
-  caps[CAPS_RASTER_CAPS] = dc->rasterCaps >= 0 ? dc->rasterCaps
-                                                : (LONG)(CAPS_RASTER_FONTS | CAPS_RASTER_BITBLT |
-                                                         CAPS_RASTER_BITBLT_SCALING |
-                                                         CAPS_RASTER_SET_PEL);
-  for (LONG i = 0; i < count; i++)
-    values[i] = caps[start + i];
+  caps[CAPS_RASTER_CAPS] = dc->rasterCaps >= 0
+                               ? dc->rasterCaps
+                               : (LONG)(CAPS_RASTER_FONTS | CAPS_RASTER_BITBLT |
+                                        CAPS_RASTER_BITBLT_SCALING | CAPS_RASTER_SET_PEL);
+  for (LONG i = 0; i < count; i++) values[i] = caps[start + i];
   return TRUE;
 }

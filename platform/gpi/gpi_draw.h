@@ -25,11 +25,11 @@ void gpiPolyline(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long *dash
 // optional rounding and axis-aligned ellipses.
 struct GpiRowShape {
   bool ellipse;
-  double cx, cy;             // ellipse centre / unused for boxes
-  double a, b;               // ellipse semi-axes
-  long long left, right;     // box columns, inclusive
-  long long top, bottom;     // rows, inclusive (both kinds)
-  double rh, rv;             // box corner radii (0: square)
+  double cx, cy;          // ellipse centre / unused for boxes
+  double a, b;            // ellipse semi-axes
+  long long left, right;  // box columns, inclusive
+  long long top, bottom;  // rows, inclusive (both kinds)
+  double rh, rv;          // box corner radii (0: square)
 };
 bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long *xr);
 // Draws the shape: the outline (pixels with a neighbour outside) with
@@ -59,7 +59,6 @@ void gpiFlattenEllipse(double P, double Q, double R, double S, double cx, double
 // Stroke of a polyline as a wide line: adds CCW pieces to the edge list.
 void gpiStrokeFigure(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n, bool closed,
                      double width, LONG join, LONG end);
-
 
 // Path recording (gpi_path.cpp): a line from the current position, and a
 // closed figure of its own (boxes, full arcs).  False when the path is full.

@@ -4,18 +4,15 @@
 // Paints device rectangle [xLeft, xRight) x [yBottom, yTop) with ink.
 static void paintRect(GpiTarget *t, const GpiInk *ink, const RECTL &r) {
   long long top = (long long)t->height - r.yTop, bottom = (long long)t->height - 1 - r.yBottom;
-  if (top < t->bbox.top())
-    top = t->bbox.top();
-  if (bottom > t->bbox.bottom())
-    bottom = t->bbox.bottom();
+  if (top < t->bbox.top()) top = t->bbox.top();
+  if (bottom > t->bbox.bottom()) bottom = t->bbox.bottom();
   for (long long row = top; row <= bottom; row++)
     gpiSpan(t, ink, (int)row, r.xLeft, (long long)r.xRight - 1);
 }
 
 static BOOL drawRect(GpiPS *ps, const RECTL *prcl, const GpiInk *ink) {
   GpiTarget t;
-  if (!gpiBegin(ps, &t))
-    return TRUE;
+  if (!gpiBegin(ps, &t)) return TRUE;
   paintRect(&t, ink, *prcl);
   gpiEnd(&t);
   return TRUE;
@@ -23,8 +20,7 @@ static BOOL drawRect(GpiPS *ps, const RECTL *prcl, const GpiInk *ink) {
 
 extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
   GpiPS *ps = gpiDrawPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   uint32_t rgb;
   if (!prcl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
@@ -40,8 +36,7 @@ extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
 
 extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
   GpiPS *ps = gpiDrawPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!prcl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -52,14 +47,13 @@ extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
 
 extern "C" BOOL GpiErase(HPS hps) {
   GpiPS *ps = gpiDrawPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), 0xFFFFFF));
   GpiTarget t;
-  if (!gpiBegin(ps, &t))
-    return TRUE;
+  if (!gpiBegin(ps, &t)) return TRUE;
   // Everything the clip allows, in page coordinates.
-  RECTL all{t.bbox.left(), t.height - 1 - t.bbox.bottom(), t.bbox.right() + 1, t.height - t.bbox.top()};
+  RECTL all{t.bbox.left(), t.height - 1 - t.bbox.bottom(), t.bbox.right() + 1,
+            t.height - t.bbox.top()};
   paintRect(&t, &ink, all);
   gpiEnd(&t);
   return TRUE;

@@ -18,8 +18,7 @@ void gpiFlattenEllipse(double P, double Q, double R, double S, double cx, double
   const double frac = std::min(std::fabs(sweep), 360.0) / 360.0;
   double n = std::ceil(frac * M_PI * std::sqrt(2.0 * std::max(rmax, 1.0)) * 2.0);
   int segs = (int)std::max(2.0, std::min(n, 4096.0));
-  if (frac >= 1.0 && segs < 8)
-    segs = 8;
+  if (frac >= 1.0 && segs < 8) segs = 8;
   const double a0 = start * M_PI / 180.0, da = sweep * M_PI / 180.0 / segs;
   for (int i = 0; i <= segs; i++) {
     double t = a0 + da * i;

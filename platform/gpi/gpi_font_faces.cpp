@@ -14,8 +14,7 @@
 #include "platform/internal/cp850.h"
 
 bool gpiFontsReady() {
-  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-    return true;
+  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return true;
   gpiSetError(GPIERR_NO_DISPLAY);
   return false;
 }
@@ -31,8 +30,7 @@ QString baseFamily(const QString &family) {
 bool regularStyle(const QString &style) {
   static const char *const names[] = {"Regular", "Book", "Roman", "Normal", "Plain", "Medium"};
   for (const char *n : names)
-    if (style.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
-      return true;
+    if (style.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
   return style.isEmpty();
 }
 
@@ -44,8 +42,7 @@ bool slantedStyle(const QString &family, const QString &style) {
 // A face name in code page 850, cut to fit FACESIZE with its NUL.
 QByteArray faceName(const QString &name) {
   QByteArray b = PmToCp850(name);
-  if (b.size() > FACESIZE - 1)
-    b.truncate(FACESIZE - 1);
+  if (b.size() > FACESIZE - 1) b.truncate(FACESIZE - 1);
   return b;
 }
 
@@ -56,8 +53,7 @@ GpiFace makeFace(const QString &family, const QString &style, const QString &nam
   f.name = faceName(name);
   f.familyName = faceName(baseFamily(family));
   f.weight = QFontDatabase::weight(family, style);
-  if (f.weight <= 0)
-    f.weight = QFont::Normal;
+  if (f.weight <= 0) f.weight = QFont::Normal;
   f.italic = slantedStyle(family, style);
   f.fixed = QFontDatabase::isFixedPitch(family, style);
   f.stretch = style.contains(QLatin1String("Condensed")) || style.contains(QLatin1String("Narrow"))
@@ -71,10 +67,8 @@ GpiFace makeFace(const QString &family, const QString &style, const QString &nam
 QStringList realFamilies() {
   QStringList out;
   for (const QString &family : QFontDatabase::families()) {
-    if (QFontDatabase::isPrivateFamily(family))
-      continue;
-    if (QFontInfo(QFont(family)).family() != family)
-      continue;
+    if (QFontDatabase::isPrivateFamily(family)) continue;
+    if (QFontInfo(QFont(family)).family() != family) continue;
     out << family;
   }
   return out;
@@ -86,8 +80,7 @@ QString pickFamily(const QStringList &families, std::initializer_list<const char
                    QFont::StyleHint hint) {
   for (const char *c : candidates)
     for (const QString &f : families)
-      if (baseFamily(f) == QLatin1String(c))
-        return QLatin1String(c);
+      if (baseFamily(f) == QLatin1String(c)) return QLatin1String(c);
   QFont q;
   q.setStyleHint(hint);
   q.setFamily(QString());
@@ -101,18 +94,18 @@ void addAlias(std::vector<GpiFace> *faces, const QStringList &families, const QS
   static const struct {
     bool bold, italic;
     const char *suffix;
-  } variants[] = {{false, false, ""}, {true, false, " Bold"}, {false, true, " Italic"},
+  } variants[] = {{false, false, ""},
+                  {true, false, " Bold"},
+                  {false, true, " Italic"},
                   {true, true, " Bold Italic"}};
   for (const auto &v : variants) {
     QString bestFamily, bestStyle;
     int bestDistance = INT32_MAX;
     for (const QString &family : families) {
-      if (baseFamily(family) != base || !QFontDatabase::isSmoothlyScalable(family))
-        continue;
+      if (baseFamily(family) != base || !QFontDatabase::isSmoothlyScalable(family)) continue;
       for (const QString &style : QFontDatabase::styles(family)) {
         const int w = QFontDatabase::weight(family, style);
-        if ((w >= 600) != v.bold || slantedStyle(family, style) != v.italic)
-          continue;
+        if ((w >= 600) != v.bold || slantedStyle(family, style) != v.italic) continue;
         // Regular width first, then the weight nearest the one wanted.
         const bool condensed = style.contains(QLatin1String("Condensed")) ||
                                style.contains(QLatin1String("Narrow")) ||
@@ -138,32 +131,31 @@ std::vector<GpiFace> buildFaces() {
   const QString ui = baseFamily(QFontInfo(QGuiApplication::font()).family());
   addAlias(&faces, families, QStringLiteral("System Proportional"), ui);
   addAlias(&faces, families, QStringLiteral("Courier"),
-           pickFamily(families, {"Nimbus Mono PS", "Liberation Mono", "Courier New", "Courier",
-                                 "DejaVu Sans Mono"},
-                      QFont::TypeWriter));
-  addAlias(&faces, families, QStringLiteral("Helvetica"),
-           pickFamily(families, {"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica",
-                                 "DejaVu Sans"},
-                      QFont::SansSerif));
-  addAlias(&faces, families, QStringLiteral("Times Roman"),
-           pickFamily(families, {"Nimbus Roman", "Liberation Serif", "Times New Roman", "Times",
-                                 "DejaVu Serif"},
-                      QFont::Serif));
+           pickFamily(
+               families,
+               {"Nimbus Mono PS", "Liberation Mono", "Courier New", "Courier", "DejaVu Sans Mono"},
+               QFont::TypeWriter));
+  addAlias(
+      &faces, families, QStringLiteral("Helvetica"),
+      pickFamily(families, {"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"},
+                 QFont::SansSerif));
+  addAlias(
+      &faces, families, QStringLiteral("Times Roman"),
+      pickFamily(families,
+                 {"Nimbus Roman", "Liberation Serif", "Times New Roman", "Times", "DejaVu Serif"},
+                 QFont::Serif));
   // Every installed face under its own name, once (a family installed by
   // several foundries counts once per style), sorted by name.
   std::vector<GpiFace> installed;
   for (const QString &family : families) {
-    if (!QFontDatabase::isSmoothlyScalable(family))
-      continue;
+    if (!QFontDatabase::isSmoothlyScalable(family)) continue;
     const QString base = baseFamily(family);
     for (const QString &style : QFontDatabase::styles(family)) {
       const QString name = regularStyle(style) ? base : base + QLatin1Char(' ') + style;
       const QByteArray key = faceName(name);
       bool seen = false;
-      for (const GpiFace &f : installed)
-        seen = seen || f.name == key;
-      if (!seen)
-        installed.push_back(makeFace(family, style, name));
+      for (const GpiFace &f : installed) seen = seen || f.name == key;
+      if (!seen) installed.push_back(makeFace(family, style, name));
     }
   }
   std::stable_sort(installed.begin(), installed.end(),
@@ -174,7 +166,7 @@ std::vector<GpiFace> buildFaces() {
 
 std::mutex facesLock;
 
-} // namespace
+}  // namespace
 
 const std::vector<GpiFace> &gpiFaces() {
   static std::vector<GpiFace> faces;
@@ -193,19 +185,18 @@ QFont gpiFaceFont(int face, USHORT selection, int emPx) {
   const bool bold = selection & FATTR_SEL_BOLD, italic = selection & FATTR_SEL_ITALIC;
   if (face < 0 || face >= (int)faces.size()) {
     f = QGuiApplication::font();
-    if (bold)
-      f.setWeight(QFont::Bold);
-    if (italic)
-      f.setItalic(true);
+    if (bold) f.setWeight(QFont::Bold);
+    if (italic) f.setItalic(true);
   } else {
     const GpiFace &g = faces[(size_t)face];
     f.setFamily(g.family);
     if ((!bold || g.weight >= 600) && (!italic || g.italic)) {
-      f.setStyleName(g.style); // exactly this face
+      f.setStyleName(g.style);  // exactly this face
     } else {
       // Styles the face lacks: Qt takes the family's own style for them
       // where it has one, and draws them itself where not.
-      f.setWeight(bold ? (QFont::Weight)std::max(g.weight, (int)QFont::Bold) : (QFont::Weight)g.weight);
+      f.setWeight(bold ? (QFont::Weight)std::max(g.weight, (int)QFont::Bold)
+                       : (QFont::Weight)g.weight);
       f.setItalic(italic || g.italic);
       f.setStretch(g.stretch);
     }
@@ -244,17 +235,19 @@ void gpiFontMetrics(const QFont &font, int face, int emPx, int dpiX, int dpiY, F
   // A face chosen by its style name reports the style's weight; one with
   // styles drawn on top, the weight asked for.
   const int weight = known && !font.styleName().isEmpty() ? faces[(size_t)face].weight
-                     : known                               ? font.weight()
-                                                           : info.weight();
+                     : known                              ? font.weight()
+                                                          : info.weight();
   fm->usWeightClass = (USHORT)std::clamp((weight + 50) / 100, 1, 9);
   fm->fsType = info.fixedPitch() ? FM_TYPE_FIXED : 0;
   fm->fsDefn = FM_DEFN_OUTLINE;
   const bool italic = info.italic() || font.italic() || (known && faces[(size_t)face].italic);
-  fm->fsSelection = (USHORT)((italic ? FM_SEL_ITALIC : 0) | (font.underline() ? FM_SEL_UNDERSCORE : 0) |
-                             (fm->usWeightClass > 6 ? FM_SEL_BOLD : 0));
+  fm->fsSelection =
+      (USHORT)((italic ? FM_SEL_ITALIC : 0) | (font.underline() ? FM_SEL_UNDERSCORE : 0) |
+               (fm->usWeightClass > 6 ? FM_SEL_BOLD : 0));
   fm->sXDeviceRes = (SHORT)dpiX;
   fm->sYDeviceRes = (SHORT)dpiY;
-  fm->sNominalPointSize = (SHORT)std::min<LONG>(32767, ((LONG)emPx * 720 + dpiY / 2) / std::max(1, dpiY));
+  fm->sNominalPointSize =
+      (SHORT)std::min<LONG>(32767, ((LONG)emPx * 720 + dpiY / 2) / std::max(1, dpiY));
   fm->lEmHeight = emPx;
   fm->lXHeight = m.xHeight();
   fm->lMaxAscender = m.ascent();

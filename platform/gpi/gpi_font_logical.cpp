@@ -13,14 +13,12 @@ bool gpiFontIdUsed(const GpiPS *ps, LONG lcid) {
 
 void gpiFontIdRemove(GpiPS *ps, LONG lcid) {
   if (lcid == LCID_ALL) {
-    for (GpiFontSlot &slot : ps->lcidFont)
-      slot = GpiFontSlot{};
+    for (GpiFontSlot &slot : ps->lcidFont) slot = GpiFontSlot{};
     ps->charSet = LCID_DEFAULT;
     ps->textFont.valid = false;
     return;
   }
-  if (!gpiFontIdUsed(ps, lcid))
-    return;
+  if (!gpiFontIdUsed(ps, lcid)) return;
   ps->lcidFont[lcid] = GpiFontSlot{};
   if (ps->charSet == lcid) {
     ps->charSet = LCID_DEFAULT;
@@ -39,14 +37,11 @@ static int findFace(const FATTRS *fat) {
   if (fat->lMatch > 0 && fat->lMatch <= n &&
       (!name[0] || faces[(size_t)fat->lMatch - 1].name == QByteArray(name)))
     return (int)fat->lMatch - 1;
-  if (!name[0])
-    return -1;
+  if (!name[0]) return -1;
   for (int i = 0; i < n; i++)
-    if (faces[(size_t)i].name == QByteArray(name))
-      return i;
+    if (faces[(size_t)i].name == QByteArray(name)) return i;
   for (int i = 0; i < n; i++)
-    if (qstricmp(faces[(size_t)i].name.constData(), name) == 0)
-      return i;
+    if (qstricmp(faces[(size_t)i].name.constData(), name) == 0) return i;
   // A family name: its first face, which is the regular one when it has it
   // (the list names regular faces by the bare family name).
   for (int i = 0; i < n; i++)
@@ -63,8 +58,7 @@ static int findFace(const FATTRS *fat) {
 extern "C" LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FATTRS *pfat) {
   (void)name;
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   if (!pfat || pfat->usRecordLength != sizeof(FATTRS)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
@@ -73,13 +67,12 @@ extern "C" LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FAT
     gpiSetError(GPIERR_INVALID_LCID);
     return GPI_ERROR;
   }
-  if (!gpiFontsReady())
-    return GPI_ERROR;
+  if (!gpiFontsReady()) return GPI_ERROR;
   GpiFontSlot &slot = ps->lcidFont[lcid];
   slot.used = true;
   slot.face = findFace(pfat);
-  slot.selection = pfat->fsSelection & (FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE |
-                                        FATTR_SEL_STRIKEOUT | FATTR_SEL_BOLD);
+  slot.selection = pfat->fsSelection &
+                   (FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE | FATTR_SEL_STRIKEOUT | FATTR_SEL_BOLD);
   slot.baselineExt = pfat->lMaxBaselineExt > 0 ? pfat->lMaxBaselineExt : 0;
   slot.attrs = *pfat;
   return slot.face >= 0 ? FONT_MATCH : FONT_DEFAULT;
@@ -87,8 +80,7 @@ extern "C" LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FAT
 
 extern "C" BOOL GpiQueryLogicalFont(HPS hps, LONG lcid, FATTRS *pfat) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!pfat) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -103,14 +95,12 @@ extern "C" BOOL GpiQueryLogicalFont(HPS hps, LONG lcid, FATTRS *pfat) {
 
 extern "C" BOOL GpiSetCharSet(HPS hps, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (lcid != LCID_DEFAULT && !gpiFontIdUsed(ps, lcid)) {
     gpiSetError(GPIERR_INVALID_LCID);
     return FALSE;
   }
-  if (ps->charSet != lcid)
-    ps->textFont.valid = false;
+  if (ps->charSet != lcid) ps->textFont.valid = false;
   ps->charSet = lcid;
   return TRUE;
 }
@@ -122,8 +112,7 @@ extern "C" LONG GpiQueryCharSet(HPS hps) {
 
 extern "C" BOOL GpiSetCharMode(HPS hps, LONG mode) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (mode < CM_DEFAULT || mode > CM_MODE3) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -139,8 +128,7 @@ extern "C" LONG GpiQueryCharMode(HPS hps) {
 
 extern "C" BOOL GpiSetCharBox(HPS hps, const SIZEF *psizfxBox) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!psizfxBox || psizfxBox->cx < 0 || psizfxBox->cy < 0) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -153,8 +141,7 @@ extern "C" BOOL GpiSetCharBox(HPS hps, const SIZEF *psizfxBox) {
 
 extern "C" BOOL GpiQueryCharBox(HPS hps, SIZEF *psizfxBox) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!psizfxBox) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -167,8 +154,7 @@ extern "C" BOOL GpiQueryCharBox(HPS hps, SIZEF *psizfxBox) {
 // else the height the attributes asked for, else 12 points.
 static int emHeight(const GpiPS *ps, const GpiFontSlot &slot) {
   const LONG boxPx = (LONG)(((long long)ps->charBox.cy + 0x8000) >> 16);
-  if (boxPx >= 1)
-    return (int)std::min<LONG>(boxPx, GPI_MAX_EM);
+  if (boxPx >= 1) return (int)std::min<LONG>(boxPx, GPI_MAX_EM);
   if (slot.baselineExt > 0) {
     // Scale so that ascent + descent comes to the height asked for.
     const int ref = 100;

@@ -24,30 +24,26 @@ const std::vector<FONTMETRICS> &faceMetrics(int dpiX, int dpiY) {
   return list;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" LONG GpiQueryFonts(HPS hps, ULONG options, const char *facename, LONG *pcFonts,
                               LONG cbMetrics, FONTMETRICS *afm) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ALTERROR;
+  if (!ps) return GPI_ALTERROR;
   if (!pcFonts || *pcFonts < 0 || (options & ~(QF_PUBLIC | QF_PRIVATE)) ||
       !(options & (QF_PUBLIC | QF_PRIVATE)) || (*pcFonts > 0 && (!afm || cbMetrics <= 0))) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ALTERROR;
   }
-  if (!gpiFontsReady())
-    return GPI_ALTERROR;
+  if (!gpiFontsReady()) return GPI_ALTERROR;
   const LONG wanted = *pcFonts;
   *pcFonts = 0;
-  if (!(options & QF_PUBLIC))
-    return 0; // the program loads no fonts of its own
+  if (!(options & QF_PUBLIC)) return 0;  // the program loads no fonts of its own
   const std::vector<FONTMETRICS> &all = faceMetrics(gpiDpiX(ps->dc), gpiDpiY(ps->dc));
   const size_t size = std::min<size_t>((size_t)cbMetrics, sizeof(FONTMETRICS));
   LONG total = 0, filled = 0;
   for (const FONTMETRICS &fm : all) {
-    if (facename && strncmp(fm.szFacename, facename, FACESIZE) != 0)
-      continue;
+    if (facename && strncmp(fm.szFacename, facename, FACESIZE) != 0) continue;
     total++;
     if (filled < wanted) {
       memcpy((char *)afm + (size_t)filled * (size_t)cbMetrics, &fm, size);

@@ -14,7 +14,7 @@ struct Slot {
 };
 
 struct Table {
-  std::vector<Slot> entries; // index 0 unused
+  std::vector<Slot> entries;  // index 0 unused
   std::vector<uint32_t> freeList;
 };
 
@@ -25,10 +25,9 @@ Table tables[5];
 
 constexpr uint32_t kSlotLimit = 0xFFFF;
 
-} // namespace
+}  // namespace
 
 thread_local ULONG gpiLastError = GPIERR_NONE;
-
 
 static const char *errorText(ULONG code) {
   static const struct {
@@ -56,8 +55,7 @@ static const char *errorText(ULONG code) {
       {GPIERR_INVALID_WINDOW, "graphics: not a window with a surface"},
   };
   for (const auto &t : texts)
-    if (t.code == code)
-      return t.text;
+    if (t.code == code) return t.text;
   return "graphics: failure";
 }
 
@@ -71,15 +69,13 @@ extern "C" ULONG PmGpiLastError(void) { return gpiLastError; }
 uint32_t gpiAlloc(GpiKind kind, void *rec) {
   std::lock_guard<std::mutex> guard(tablesLock);
   Table &t = tables[kind];
-  if (t.entries.empty())
-    t.entries.resize(1);
+  if (t.entries.empty()) t.entries.resize(1);
   uint32_t index;
   if (!t.freeList.empty()) {
     index = t.freeList.back();
     t.freeList.pop_back();
   } else {
-    if (t.entries.size() > kSlotLimit)
-      return 0;
+    if (t.entries.size() > kSlotLimit) return 0;
     index = (uint32_t)t.entries.size();
     t.entries.push_back(Slot{});
   }
@@ -89,11 +85,9 @@ uint32_t gpiAlloc(GpiKind kind, void *rec) {
 
 static Slot *findSlot(Table &t, GpiKind kind, uint32_t handle) {
   uint32_t index = handle & 0xFFFF;
-  if (handle >> 24 != kind || index == 0 || index >= t.entries.size())
-    return nullptr;
+  if (handle >> 24 != kind || index == 0 || index >= t.entries.size()) return nullptr;
   Slot &s = t.entries[index];
-  if (!s.rec || s.gen != ((handle >> 16) & 0xFF))
-    return nullptr;
+  if (!s.rec || s.gen != ((handle >> 16) & 0xFF)) return nullptr;
   return &s;
 }
 
@@ -111,8 +105,7 @@ void gpiFree(GpiKind kind, uint32_t handle) {
   std::lock_guard<std::mutex> guard(tablesLock);
   Table &t = tables[kind];
   Slot *s = findSlot(t, kind, handle);
-  if (!s)
-    return;
+  if (!s) return;
   s->rec = nullptr;
   s->gen = (uint8_t)(s->gen == 0xFF ? 1 : s->gen + 1);
   t.freeList.push_back(handle & 0xFFFF);
@@ -126,10 +119,10 @@ void gpiForEach(GpiKind kind, void (*fn)(uint32_t, void *, void *), void *ctx) {
     Table &t = tables[kind];
     for (uint32_t i = 1; i < t.entries.size(); i++)
       if (t.entries[i].rec)
-        live.push_back({(uint32_t)kind << 24 | (uint32_t)t.entries[i].gen << 16 | i, t.entries[i].rec});
+        live.push_back(
+            {(uint32_t)kind << 24 | (uint32_t)t.entries[i].gen << 16 | i, t.entries[i].rec});
   }
-  for (auto &p : live)
-    fn(p.first, p.second, ctx);
+  for (auto &p : live) fn(p.first, p.second, ctx);
 }
 
 GpiPS *gpiPS(HPS hps) { return (GpiPS *)gpiLookup(GPIK_PS, hps); }
@@ -139,8 +132,7 @@ GpiDC *gpiDC(HDC hdc) { return (GpiDC *)gpiLookup(GPIK_DC, hdc); }
 
 GpiPS *gpiDrawPS(HPS hps) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return nullptr;
+  if (!ps) return nullptr;
   if (!ps->dc) {
     gpiSetError(GPIERR_NOT_ASSOCIATED);
     return nullptr;

@@ -18,10 +18,10 @@ enum GpiKind : uint32_t { GPIK_DC = 1, GPIK_PS = 2, GPIK_RGN = 3, GPIK_BMP = 4 }
 struct GpiPS;
 
 struct GpiDC {
-  PmSurface *surface = nullptr; // null once the surface is gone (memory: no bitmap)
-  GpiPS *ps = nullptr;          // associated presentation space
-  bool memory = false;          // a memory device context (bitmaps)
-  HBITMAP bitmap = 0;           // memory: the selected bitmap
+  PmSurface *surface = nullptr;  // null once the surface is gone (memory: no bitmap)
+  GpiPS *ps = nullptr;           // associated presentation space
+  bool memory = false;           // a memory device context (bitmaps)
+  HBITMAP bitmap = 0;            // memory: the selected bitmap
   // Resolution in pixels per inch (0: the screen's) and raster capabilities
   // (-1: the screen's); a printer's device context sets its own.
   int dpiX = 0, dpiY = 0;
@@ -29,17 +29,17 @@ struct GpiDC {
 };
 
 struct GpiRegion {
-  QRegion rgn;            // device rectangles, y bottom-up stored as QRect(x, y, w, h)
-  GpiPS *clipOf = nullptr; // presentation space whose clip region it is
-  uint32_t version = 0;   // bumps on every change, keys clip caches
+  QRegion rgn;              // device rectangles, y bottom-up stored as QRect(x, y, w, h)
+  GpiPS *clipOf = nullptr;  // presentation space whose clip region it is
+  uint32_t version = 0;     // bumps on every change, keys clip caches
 };
 
 struct GpiBitmap {
-  PmSurface surface;    // the pixels (Format_RGB32); memory DCs draw here
-  USHORT bitCount = 1;  // 1 or 24
-  uint32_t color0 = 0x000000, color1 = 0xFFFFFF; // one-bit colours of 0 and 1 bits
-  int tags = 0;         // local identifiers naming it in any presentation space
-  GpiDC *selectedIn = nullptr; // the memory device context it is selected into
+  PmSurface surface;                              // the pixels (Format_RGB32); memory DCs draw here
+  USHORT bitCount = 1;                            // 1 or 24
+  uint32_t color0 = 0x000000, color1 = 0xFFFFFF;  // one-bit colours of 0 and 1 bits
+  int tags = 0;                 // local identifiers naming it in any presentation space
+  GpiDC *selectedIn = nullptr;  // the memory device context it is selected into
 };
 
 // A segment or figure point in device coordinates.
@@ -51,22 +51,22 @@ struct GpiFigure {
   bool closed;
 };
 struct GpiCross {
-  double x; // where a scan row crosses an edge
+  double x;  // where a scan row crosses an edge
   int dir;
 };
 struct GpiEdge {
-  double x0, y0, x1, y1; // image coordinates, y0 < y1
-  int dir;               // +1 downward in the image, -1 upward
+  double x0, y0, x1, y1;  // image coordinates, y0 < y1
+  int dir;                // +1 downward in the image, -1 upward
 };
 
 // A logical font under a local identifier: the face and what is drawn on
 // top of it (gpi_font_logical.cpp).
 struct GpiFontSlot {
   bool used = false;
-  int face = -1;        // index into the face list; -1: the default face
-  USHORT selection = 0; // FATTR_SEL_ styles to simulate
-  LONG baselineExt = 0; // the height asked for, for a character box below a pixel
-  FATTRS attrs{};       // as created
+  int face = -1;         // index into the face list; -1: the default face
+  USHORT selection = 0;  // FATTR_SEL_ styles to simulate
+  LONG baselineExt = 0;  // the height asked for, for a character box below a pixel
+  FATTRS attrs{};        // as created
 };
 
 // The font text is drawn in now, built on demand from the character set and
@@ -92,14 +92,14 @@ struct GpiPS {
   LONG lineWidthGeom = 1, lineJoin = LINEJOIN_MITRE, lineEnd = LINEEND_FLAT;
   LONG patSym = PATSYM_SOLID;
   LONG patSet = LCID_DEFAULT;
-  uint8_t setCell[8]{}; // bitmap pattern cell: bit set = pattern pixel
+  uint8_t setCell[8]{};  // bitmap pattern cell: bit set = pattern pixel
   ARCPARAMS arc{1, 1, 0, 0};
   // Current position and the pixel bookkeeping of connected lines.
   POINTL cp{0, 0};
-  bool cpFresh = true;      // the next line draws its first pixel
-  POINTL figStart{0, 0};    // first point of the figure of lines
+  bool cpFresh = true;    // the next line draws its first pixel
+  POINTL figStart{0, 0};  // first point of the figure of lines
   bool figStartDrawn = false;
-  int dashPos = 0;          // position in the line-type mask
+  int dashPos = 0;  // position in the line-type mask
   // Local identifiers 1..LCID_MAX: bitmaps (0: unused).
   HBITMAP lcidBitmap[LCID_MAX + 1]{};
   // Clip region and the cached effective clip (image coordinates).
@@ -132,7 +132,7 @@ struct GpiPS {
   GpiFontSlot lcidFont[LCID_MAX + 1];
   LONG charSet = LCID_DEFAULT;
   LONG charMode = CM_MODE1;
-  SIZEF charBox{0, 0}; // 0 x 0: the font's own size
+  SIZEF charBox{0, 0};  // 0 x 0: the font's own size
   GpiTextFont textFont;
   // Page viewport: device position of the page's lower-left corner.
   POINTL view{0, 0};
@@ -148,8 +148,8 @@ void gpiForEach(GpiKind kind, void (*fn)(uint32_t handle, void *rec, void *ctx),
 
 void gpiSetError(ULONG code);
 
-GpiPS *gpiPS(HPS hps);             // any presentation space
-GpiPS *gpiDrawPS(HPS hps);         // one that can draw now (associated, surface alive)
+GpiPS *gpiPS(HPS hps);      // any presentation space
+GpiPS *gpiDrawPS(HPS hps);  // one that can draw now (associated, surface alive)
 GpiRegion *gpiRegion(HRGN hrgn);
 GpiBitmap *gpiBitmap(HBITMAP hbm);
 GpiDC *gpiDC(HDC hdc);
@@ -172,7 +172,7 @@ struct GpiFace {
   QByteArray familyName;  // the installed family without its foundry, code page 850
   int weight = 400;       // Qt's weight scale
   int stretch = 100;
-  bool italic = false;    // italic or slanted
+  bool italic = false;  // italic or slanted
   bool fixed = false;
 };
 // Whether fonts can be used (a GUI application runs); records

@@ -3,8 +3,7 @@
 
 extern "C" BOOL GpiMove(HPS hps, const POINTL *pptl) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!pptl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -14,7 +13,7 @@ extern "C" BOOL GpiMove(HPS hps, const POINTL *pptl) {
   ps->figStart = *pptl;
   ps->figStartDrawn = false;
   ps->dashPos = 0;
-  ps->figOpen = false; // a recorded path starts a new figure
+  ps->figOpen = false;  // a recorded path starts a new figure
   return TRUE;
 }
 
@@ -26,8 +25,7 @@ void gpiLineTo(GpiPS *ps, GpiTarget *t, const GpiInk *ink, POINTL p) {
     const long long h1 = (long long)t->height - 1;
     gpiCosmeticLine(t, ink, gpiDashMask(ps->lineType), ps->dashPos, c.x, h1 - c.y, p.x, h1 - p.y,
                     first, last || (first && p.x == c.x && p.y == c.y));
-    if (first && c.x == ps->figStart.x && c.y == ps->figStart.y)
-      ps->figStartDrawn = true;
+    if (first && c.x == ps->figStart.x && c.y == ps->figStart.y) ps->figStartDrawn = true;
   }
   long long dx = (long long)p.x - c.x, dy = (long long)p.y - c.y;
   long long steps = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
@@ -39,8 +37,7 @@ void gpiLineTo(GpiPS *ps, GpiTarget *t, const GpiInk *ink, POINTL p) {
 // Draws (or records) lines through count points.
 static LONG lines(HPS hps, LONG count, const POINTL *aptl) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   if (count < 0 || (count > 0 && !aptl)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
@@ -55,15 +52,12 @@ static LONG lines(HPS hps, LONG count, const POINTL *aptl) {
     }
     return GPI_OK;
   }
-  if (!gpiDrawPS(hps))
-    return GPI_ERROR;
+  if (!gpiDrawPS(hps)) return GPI_ERROR;
   GpiTarget t;
   GpiInk ink = gpiLineInk(ps);
   bool draw = gpiBegin(ps, &t) && !ink.none && ps->lineType != LINETYPE_INVISIBLE;
-  for (LONG i = 0; i < count; i++)
-    gpiLineTo(ps, draw ? &t : nullptr, &ink, aptl[i]);
-  if (draw)
-    gpiEnd(&t);
+  for (LONG i = 0; i < count; i++) gpiLineTo(ps, draw ? &t : nullptr, &ink, aptl[i]);
+  if (draw) gpiEnd(&t);
   return GPI_OK;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/gpi/gpi_internal.h"
 
-bool gpiBitmapBit(const GpiBitmap *bm, int x, int row); // gpi_bitmap.cpp
+bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);  // gpi_bitmap.cpp
 
 extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data,
                          HDC hdcComp) {
@@ -21,12 +21,11 @@ extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, cons
   const GpiDC *comp = nullptr;
   if (hdcComp) {
     comp = gpiDC(hdcComp);
-    if (!comp)
-      return 0;
+    if (!comp) return 0;
   }
   GpiDC *dc = new GpiDC;
   dc->memory = true;
-  if (comp) { // the same resolution and capabilities as the device it serves
+  if (comp) {  // the same resolution and capabilities as the device it serves
     dc->dpiX = comp->dpiX;
     dc->dpiY = comp->dpiY;
     dc->rasterCaps = comp->rasterCaps;
@@ -41,8 +40,7 @@ extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, cons
 
 extern "C" HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return HBM_ERROR;
+  if (!ps) return HBM_ERROR;
   if (!ps->dc) {
     gpiSetError(GPIERR_NOT_ASSOCIATED);
     return HBM_ERROR;
@@ -55,8 +53,7 @@ extern "C" HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm) {
   GpiBitmap *bm = nullptr;
   if (hbm) {
     bm = gpiBitmap(hbm);
-    if (!bm)
-      return HBM_ERROR;
+    if (!bm) return HBM_ERROR;
     if (bm->selectedIn && bm->selectedIn != dc) {
       gpiSetError(GPIERR_BITMAP_IN_USE);
       return HBM_ERROR;
@@ -67,10 +64,9 @@ extern "C" HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm) {
     prev->selectedIn = nullptr;
   dc->bitmap = hbm;
   dc->surface = bm ? &bm->surface : nullptr;
-  if (bm)
-    bm->selectedIn = dc;
+  if (bm) bm->selectedIn = dc;
   ps->clip.valid = false;
-  ps->textFont.valid = false; // a new device may mean a new resolution
+  ps->textFont.valid = false;  // a new device may mean a new resolution
   return old;
 }
 
@@ -89,8 +85,7 @@ static void packRow(const GpiBitmap *bm, int row, USHORT bitCount, BYTE *dst, si
     return;
   }
   for (int x = 0; x < cx; x++)
-    if (gpiBitmapBit(bm, x, row))
-      dst[x >> 3] |= (BYTE)(0x80u >> (x & 7));
+    if (gpiBitmapBit(bm, x, row)) dst[x >> 3] |= (BYTE)(0x80u >> (x & 7));
 }
 
 static void setRgb(RGB *c, uint32_t rgb) {
@@ -102,17 +97,15 @@ static void setRgb(RGB *c, uint32_t rgb) {
 extern "C" LONG GpiQueryBitmapBits(HPS hps, LONG start, LONG count, BYTE *buffer, ULONG cb,
                                    BITMAPINFO *pbmi) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return GPI_ALTERROR;
+  if (!ps) return GPI_ALTERROR;
   if (!ps->dc || !ps->dc->memory || !ps->dc->bitmap) {
     gpiSetError(ps->dc ? GPIERR_INVALID_PARAMETER : GPIERR_NOT_ASSOCIATED);
     return GPI_ALTERROR;
   }
   GpiBitmap *bm = gpiBitmap(ps->dc->bitmap);
-  if (!bm)
-    return GPI_ALTERROR;
-  if (!pbmi || pbmi->cPlanes != 1 || (pbmi->cBitCount != 1 && pbmi->cBitCount != 24) ||
-      start < 0 || count < 0 || (count > 0 && !buffer)) {
+  if (!bm) return GPI_ALTERROR;
+  if (!pbmi || pbmi->cPlanes != 1 || (pbmi->cBitCount != 1 && pbmi->cBitCount != 24) || start < 0 ||
+      count < 0 || (count > 0 && !buffer)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ALTERROR;
   }
@@ -133,14 +126,13 @@ extern "C" LONG GpiQueryBitmapBits(HPS hps, LONG start, LONG count, BYTE *buffer
     setRgb(&pbmi->argbColor[1], bm->bitCount == 1 ? bm->color1 : 0xFFFFFF);
   }
   for (LONG i = 0; i < rows; i++) {
-    const int row = cy - 1 - (int)(start + i); // image rows run top-down
+    const int row = cy - 1 - (int)(start + i);  // image rows run top-down
     if (pbmi->cBitCount == 1 && bm->bitCount != 1) {
       BYTE *dst = buffer + (size_t)i * rowBytes;
       memset(dst, 0, rowBytes);
       const uint32_t *src = (const uint32_t *)img.constScanLine(row);
       for (int x = 0; x < cx; x++)
-        if ((src[x] & 0xFFFFFF) == 0xFFFFFF)
-          dst[x >> 3] |= (BYTE)(0x80u >> (x & 7));
+        if ((src[x] & 0xFFFFFF) == 0xFFFFFF) dst[x >> 3] |= (BYTE)(0x80u >> (x & 7));
       continue;
     }
     packRow(bm, row, pbmi->cBitCount, buffer + (size_t)i * rowBytes, rowBytes);

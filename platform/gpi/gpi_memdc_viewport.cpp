@@ -7,8 +7,7 @@ static const LONG kMaxShift = 1L << 24;
 
 // The page size: as given at creation, else the device's.
 static SIZEL pageSize(const GpiPS *ps) {
-  if (ps->page.cx > 0 && ps->page.cy > 0)
-    return ps->page;
+  if (ps->page.cx > 0 && ps->page.cy > 0) return ps->page;
   if (ps->dc && ps->dc->surface)
     return SIZEL{ps->dc->surface->image.width(), ps->dc->surface->image.height()};
   return SIZEL{0, 0};
@@ -16,8 +15,7 @@ static SIZEL pageSize(const GpiPS *ps) {
 
 extern "C" BOOL GpiQueryPageViewport(HPS hps, RECTL *prcl) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (!prcl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -29,10 +27,9 @@ extern "C" BOOL GpiQueryPageViewport(HPS hps, RECTL *prcl) {
 
 extern "C" BOOL GpiSetPageViewport(HPS hps, const RECTL *prcl) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
-  if (!prcl || prcl->xLeft < -kMaxShift || prcl->xLeft > kMaxShift ||
-      prcl->yBottom < -kMaxShift || prcl->yBottom > kMaxShift) {
+  if (!ps) return FALSE;
+  if (!prcl || prcl->xLeft < -kMaxShift || prcl->xLeft > kMaxShift || prcl->yBottom < -kMaxShift ||
+      prcl->yBottom > kMaxShift) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -6,8 +6,7 @@
 static const size_t kMaxPathPoints = 1u << 22;
 
 bool gpiPathLine(GpiPS *ps, GpiPt from, GpiPt to) {
-  if (ps->pathPts.size() + 2 > kMaxPathPoints)
-    return false;
+  if (ps->pathPts.size() + 2 > kMaxPathPoints) return false;
   if (!ps->figOpen) {
     ps->pathFigs.push_back(GpiFigure{(int)ps->pathPts.size(), 1, false});
     ps->pathPts.push_back(from);
@@ -19,10 +18,8 @@ bool gpiPathLine(GpiPS *ps, GpiPt from, GpiPt to) {
 }
 
 bool gpiPathClosedFigure(GpiPS *ps, const GpiPt *pts, int n) {
-  if (n <= 0)
-    return true;
-  if (ps->pathPts.size() + (size_t)n > kMaxPathPoints)
-    return false;
+  if (n <= 0) return true;
+  if (ps->pathPts.size() + (size_t)n > kMaxPathPoints) return false;
   ps->figOpen = false;
   ps->pathFigs.push_back(GpiFigure{(int)ps->pathPts.size(), n, true});
   ps->pathPts.insert(ps->pathPts.end(), pts, pts + n);
@@ -38,8 +35,7 @@ static void clearPath(GpiPS *ps) {
 
 extern "C" BOOL GpiBeginPath(HPS hps, LONG id) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (id != 1) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
@@ -55,8 +51,7 @@ extern "C" BOOL GpiBeginPath(HPS hps, LONG id) {
 
 extern "C" BOOL GpiEndPath(HPS hps) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (ps->pathState != GpiPS::PATH_OPEN) {
     gpiSetError(GPIERR_PATH_STATE);
     return FALSE;
@@ -68,8 +63,7 @@ extern "C" BOOL GpiEndPath(HPS hps) {
 
 extern "C" BOOL GpiCloseFigure(HPS hps) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (ps->pathState != GpiPS::PATH_OPEN) {
     gpiSetError(GPIERR_PATH_STATE);
     return FALSE;
@@ -89,8 +83,7 @@ extern "C" BOOL GpiCloseFigure(HPS hps) {
 // may use; optionsOk says whether the call's options were valid.
 static GpiPS *finishedPath(HPS hps, LONG id, bool optionsOk) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return nullptr;
+  if (!ps) return nullptr;
   if (id != 1) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return nullptr;
@@ -99,8 +92,7 @@ static GpiPS *finishedPath(HPS hps, LONG id, bool optionsOk) {
     gpiSetError(GPIERR_PATH_STATE);
     return nullptr;
   }
-  if (!gpiDrawPS(hps))
-    return nullptr;
+  if (!gpiDrawPS(hps)) return nullptr;
   if (!optionsOk) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return nullptr;
@@ -110,8 +102,7 @@ static GpiPS *finishedPath(HPS hps, LONG id, bool optionsOk) {
 
 extern "C" LONG GpiFillPath(HPS hps, LONG id, LONG options) {
   GpiPS *ps = finishedPath(hps, id, options == FPATH_ALTERNATE || options == FPATH_WINDING);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   GpiTarget t;
   if (gpiBegin(ps, &t)) {
     GpiInk ink = gpiAreaInk(ps);
@@ -127,8 +118,7 @@ extern "C" LONG GpiFillPath(HPS hps, LONG id, LONG options) {
 
 extern "C" LONG GpiStrokePath(HPS hps, LONG id, ULONG options) {
   GpiPS *ps = finishedPath(hps, id, options == 0);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   GpiTarget t;
   if (ps->lineType != LINETYPE_INVISIBLE && gpiBegin(ps, &t)) {
     GpiInk ink = gpiAreaInk(ps);
@@ -145,15 +135,14 @@ extern "C" LONG GpiStrokePath(HPS hps, LONG id, ULONG options) {
 
 extern "C" LONG GpiOutlinePath(HPS hps, LONG id, LONG options) {
   GpiPS *ps = finishedPath(hps, id, options == 0);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   GpiTarget t;
   GpiInk ink = gpiLineInk(ps);
   if (gpiBegin(ps, &t)) {
     long long dash = 0;
     for (const GpiFigure &f : ps->pathFigs)
-      gpiPolyline(&t, &ink, gpiDashMask(ps->lineType), &dash, ps->pathPts.data() + f.first,
-                  f.count, f.closed);
+      gpiPolyline(&t, &ink, gpiDashMask(ps->lineType), &dash, ps->pathPts.data() + f.first, f.count,
+                  f.closed);
     gpiEnd(&t);
   }
   clearPath(ps);

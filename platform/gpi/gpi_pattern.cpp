@@ -18,21 +18,18 @@ static const LONG kSymbols = sizeof kCells / sizeof kCells[0];
 
 const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none) {
   *none = false;
-  if (ps->patSet != LCID_DEFAULT)
-    return ps->setCell;
+  if (ps->patSet != LCID_DEFAULT) return ps->setCell;
   if (ps->patSym == PATSYM_NOSHADE) {
     *none = true;
     return nullptr;
   }
-  if (ps->patSym == PATSYM_SOLID || ps->patSym == PATSYM_DEFAULT)
-    return nullptr;
+  if (ps->patSym == PATSYM_SOLID || ps->patSym == PATSYM_DEFAULT) return nullptr;
   return kCells[ps->patSym];
 }
 
 extern "C" BOOL GpiSetPattern(HPS hps, LONG symbol) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (symbol < 0 || symbol >= kSymbols) {
     gpiSetError(GPIERR_INVALID_PATTERN);
     return FALSE;
@@ -48,11 +45,9 @@ extern "C" LONG GpiQueryPattern(HPS hps) {
 
 extern "C" BOOL GpiSetBitmapId(HPS hps, HBITMAP hbm, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   GpiBitmap *bm = gpiBitmap(hbm);
-  if (!bm)
-    return FALSE;
+  if (!bm) return FALSE;
   if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid] || gpiFontIdUsed(ps, lcid)) {
     gpiSetError(GPIERR_INVALID_LCID);
     return FALSE;
@@ -63,21 +58,17 @@ extern "C" BOOL GpiSetBitmapId(HPS hps, HBITMAP hbm, LONG lcid) {
 }
 
 static void untag(GpiPS *ps, LONG lcid) {
-  if (GpiBitmap *bm = (GpiBitmap *)gpiLookup(GPIK_BMP, ps->lcidBitmap[lcid]))
-    bm->tags--;
+  if (GpiBitmap *bm = (GpiBitmap *)gpiLookup(GPIK_BMP, ps->lcidBitmap[lcid])) bm->tags--;
   ps->lcidBitmap[lcid] = 0;
-  if (ps->patSet == lcid)
-    ps->patSet = LCID_DEFAULT;
+  if (ps->patSet == lcid) ps->patSet = LCID_DEFAULT;
 }
 
 extern "C" BOOL GpiDeleteSetId(HPS hps, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (lcid == LCID_ALL) {
     for (LONG i = 1; i <= LCID_MAX; i++)
-      if (ps->lcidBitmap[i])
-        untag(ps, i);
+      if (ps->lcidBitmap[i]) untag(ps, i);
     gpiFontIdRemove(ps, LCID_ALL);
     return TRUE;
   }
@@ -93,12 +84,11 @@ extern "C" BOOL GpiDeleteSetId(HPS hps, LONG lcid) {
   return TRUE;
 }
 
-bool gpiBitmapBit(const GpiBitmap *bm, int x, int row); // gpi_bitmap.cpp
+bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);  // gpi_bitmap.cpp
 
 extern "C" BOOL GpiSetPatternSet(HPS hps, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (lcid == LCID_DEFAULT) {
     ps->patSet = LCID_DEFAULT;
     return TRUE;
@@ -108,13 +98,12 @@ extern "C" BOOL GpiSetPatternSet(HPS hps, LONG lcid) {
     return FALSE;
   }
   GpiBitmap *bm = gpiBitmap(ps->lcidBitmap[lcid]);
-  if (!bm)
-    return FALSE;
+  if (!bm) return FALSE;
   int w = bm->surface.image.width(), h = bm->surface.image.height();
   for (int r = 0; r < 8; r++) {
     uint8_t bits = 0;
     for (int c = 0; c < 8; c++)
-      if (!gpiBitmapBit(bm, c % w, r % h)) // 0 bits are the pattern
+      if (!gpiBitmapBit(bm, c % w, r % h))  // 0 bits are the pattern
         bits |= (uint8_t)(0x80 >> c);
     ps->setCell[r] = bits;
   }

@@ -10,8 +10,7 @@
 void gpiEdgesClear(GpiPS *ps) { ps->edges.clear(); }
 
 void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n) {
-  if (n < 2)
-    return;
+  if (n < 2) return;
   const double h1 = (double)t->height - 1;
   for (int i = 0; i < n; i++) {
     const GpiPt &p = pts[i], &q = pts[(i + 1) % n];
@@ -30,18 +29,15 @@ void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n) 
 
 void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   std::vector<GpiEdge> &edges = ps->edges;
-  if (edges.empty() || ink->none)
-    return;
+  if (edges.empty() || ink->none) return;
   std::sort(edges.begin(), edges.end(),
             [](const GpiEdge &a, const GpiEdge &b) { return a.y0 < b.y0; });
   double ymax = edges[0].y1;
-  for (const GpiEdge &e : edges)
-    ymax = std::max(ymax, e.y1);
+  for (const GpiEdge &e : edges) ymax = std::max(ymax, e.y1);
   // Rows whose centre lies in (y0, y1] of some edge, limited to the clip.
   double first = std::max(std::floor(edges[0].y0) + 1.0, (double)t->bbox.top());
   double last = std::min(std::floor(ymax), (double)t->bbox.bottom());
-  if (first > last)
-    return;
+  if (first > last) return;
   std::vector<int> &active = ps->active;
   active.clear();
   std::vector<GpiCross> &xs = ps->xs;
@@ -57,19 +53,18 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
     size_t keep = 0;
     for (size_t k = 0; k < active.size(); k++) {
       const GpiEdge &e = edges[active[k]];
-      if (e.y1 < y)
-        continue; // finished
+      if (e.y1 < y) continue;  // finished
       active[keep++] = active[k];
       double x = e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
       xs.push_back(GpiCross{x, e.dir});
     }
     active.resize(keep);
-    if (xs.size() < 2)
-      continue;
+    if (xs.size() < 2) continue;
     // Sort crossings: insertion sort for the usual short lists, a real
     // sort for complex figures.
     if (xs.size() > 16) {
-      std::sort(xs.begin(), xs.end(), [](const GpiCross &a, const GpiCross &b) { return a.x < b.x; });
+      std::sort(xs.begin(), xs.end(),
+                [](const GpiCross &a, const GpiCross &b) { return a.x < b.x; });
     } else {
       for (size_t i = 1; i < xs.size(); i++) {
         GpiCross c = xs[i];
@@ -84,12 +79,10 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
     int wind = 0;
     for (size_t i = 0; i + 1 < xs.size(); i++) {
       wind = winding ? wind + xs[i].dir : wind ^ 1;
-      if (wind == 0)
-        continue;
+      if (wind == 0) continue;
       double a = std::max(xs[i].x, xlo), b = std::min(xs[i + 1].x, xhi);
       long long xa = (long long)std::ceil(a), xb = (long long)std::ceil(b) - 1;
-      if (xa <= xb)
-        gpiSpan(t, ink, (int)row, xa, xb);
+      if (xa <= xb) gpiSpan(t, ink, (int)row, xa, xb);
     }
   }
 }

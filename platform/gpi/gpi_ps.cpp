@@ -2,7 +2,7 @@
 // destruction.
 #include "platform/gpi/gpi_internal.h"
 
-void gpiResetColorTable(GpiPS *ps); // gpi_color.cpp
+void gpiResetColorTable(GpiPS *ps);  // gpi_color.cpp
 
 extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
   const ULONG known = PU_PELS | GPIT_MICRO | GPIA_ASSOC;
@@ -13,8 +13,7 @@ extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
   GpiDC *dc = nullptr;
   if (flags & GPIA_ASSOC) {
     dc = gpiDC(hdc);
-    if (!dc)
-      return 0;
+    if (!dc) return 0;
     if (dc->ps) {
       gpiSetError(GPIERR_ALREADY_ASSOCIATED);
       return 0;
@@ -22,8 +21,7 @@ extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
   }
   GpiPS *ps = new GpiPS;
   ps->flags = flags;
-  if (psizl && psizl->cx >= 0 && psizl->cy >= 0)
-    ps->page = *psizl;
+  if (psizl && psizl->cx >= 0 && psizl->cy >= 0) ps->page = *psizl;
   gpiResetColorTable(ps);
   HPS h = gpiAlloc(GPIK_PS, ps);
   if (!h) {
@@ -42,25 +40,21 @@ extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
 
 extern "C" BOOL GpiAssociate(HPS hps, HDC hdc) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return FALSE;
+  if (!ps) return FALSE;
   if (ps->flags & GPIT_MICRO) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return FALSE;
   }
   if (hdc == 0) {
-    if (ps->dc)
-      ps->dc->ps = nullptr;
+    if (ps->dc) ps->dc->ps = nullptr;
     ps->dc = nullptr;
     ps->hdc = 0;
     ps->clip.valid = false;
     return TRUE;
   }
   GpiDC *dc = gpiDC(hdc);
-  if (!dc)
-    return FALSE;
-  if (ps->dc == dc)
-    return TRUE;
+  if (!dc) return FALSE;
+  if (ps->dc == dc) return TRUE;
   if (dc->ps || ps->dc) {
     gpiSetError(GPIERR_ALREADY_ASSOCIATED);
     return FALSE;
@@ -75,22 +69,19 @@ extern "C" BOOL GpiAssociate(HPS hps, HDC hdc) {
 // Frees the record: its clip region is destroyed, its tags removed.
 void gpiReleasePS(HPS hps) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return;
+  if (!ps) return;
   GpiDeleteSetId(hps, LCID_ALL);
   if (ps->clipRec) {
     ps->clipRec->clipOf = nullptr;
     GpiDestroyRegion(hps, ps->clipRgn);
   }
-  if (ps->dc)
-    ps->dc->ps = nullptr;
+  if (ps->dc) ps->dc->ps = nullptr;
   gpiFree(GPIK_PS, hps);
   delete ps;
 }
 
 extern "C" BOOL GpiDestroyPS(HPS hps) {
-  if (!gpiPS(hps))
-    return FALSE;
+  if (!gpiPS(hps)) return FALSE;
   gpiReleasePS(hps);
   return TRUE;
 }

@@ -2,8 +2,8 @@
 // pixel writers all primitives end in.
 #include "platform/gpi/gpi_raster.h"
 
-const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none); // gpi_pattern.cpp
-bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox); // gpi_clip.cpp
+const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none);                  // gpi_pattern.cpp
+bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox);  // gpi_clip.cpp
 
 static uint32_t colorOf(const GpiPS *ps, LONG color, bool background) {
   uint32_t rgb;
@@ -36,8 +36,7 @@ GpiInk gpiAreaInk(const GpiPS *ps) {
   ink.cell = gpiPatternCell(ps, &none);
   ink.fg = ropOf(ps->mix, colorOf(ps, ps->color, false));
   ink.bg = ropOf(ps->backMix, colorOf(ps, ps->backColor, true));
-  if (!ink.cell)
-    ink.bg = ink.fg;
+  if (!ink.cell) ink.bg = ink.fg;
   ink.none = none || (ink.fg.nop && ink.bg.nop);
   return ink;
 }
@@ -59,10 +58,8 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   t->dx1 = t->dy1 = INT32_MIN;
   t->width = s->image.width();
   t->height = s->image.height();
-  if (t->width <= 0 || t->height <= 0 || s->image.format() != QImage::Format_RGB32)
-    return false;
-  if (!gpiEffectiveClip(ps, &t->rects, &t->nrects, &t->bbox))
-    return false;
+  if (t->width <= 0 || t->height <= 0 || s->image.format() != QImage::Format_RGB32) return false;
+  if (!gpiEffectiveClip(ps, &t->rects, &t->nrects, &t->bbox)) return false;
   // The page viewport: page columns and rows (see GpiTarget).  The page's
   // top row lies page height - 1 above its bottom, which the viewport puts
   // at device y = view.y.
@@ -72,7 +69,7 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   t->ox = ps->view.x;
   t->height -= ps->view.y;
   t->bbox.translate(-t->ox, 0);
-  t->bits = (uint32_t *)s->image.bits(); // detaches a shared image once
+  t->bits = (uint32_t *)s->image.bits();  // detaches a shared image once
   t->stride = s->image.bytesPerLine() / 4;
   return true;
 }
@@ -83,17 +80,14 @@ void gpiEnd(GpiTarget *t) {
 }
 
 static inline void runOp(uint32_t *p, int n, GpiRop op) {
-  if (op.nop)
-    return;
+  if (op.nop) return;
   const uint32_t a = op.andMask, x = op.xorMask;
-  if (a == 0xFF000000u) { // plain overpaint
+  if (a == 0xFF000000u) {  // plain overpaint
     const uint32_t v = 0xFF000000u | x;
-    for (int i = 0; i < n; i++)
-      p[i] = v;
+    for (int i = 0; i < n; i++) p[i] = v;
     return;
   }
-  for (int i = 0; i < n; i++)
-    p[i] = (p[i] & a) ^ x;
+  for (int i = 0; i < n; i++) p[i] = (p[i] & a) ^ x;
 }
 
 // Image columns x0..x1 of an image row, inside the clip.
@@ -106,8 +100,7 @@ static void runInk(GpiTarget *t, const GpiInk *ink, int row, int x0, int x1) {
     const GpiRop fg = ink->fg, bg = ink->bg;
     for (int x = x0; x <= x1; x++) {
       const GpiRop &op = (bits >> (7 - ((x + t->patCol) & 7))) & 1 ? fg : bg;
-      if (!op.nop)
-        line[x] = (line[x] & op.andMask) ^ op.xorMask;
+      if (!op.nop) line[x] = (line[x] & op.andMask) ^ op.xorMask;
     }
   }
   if (x0 < t->dx0) t->dx0 = x0;
@@ -117,15 +110,11 @@ static void runInk(GpiTarget *t, const GpiInk *ink, int row, int x0, int x1) {
 }
 
 void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x1) {
-  if (ink->none || row < t->bbox.top() || row > t->bbox.bottom())
-    return;
-  if (x0 < t->bbox.left())
-    x0 = t->bbox.left();
-  if (x1 > t->bbox.right())
-    x1 = t->bbox.right();
-  if (x0 > x1)
-    return;
-  x0 += t->ox; // image columns from here on
+  if (ink->none || row < t->bbox.top() || row > t->bbox.bottom()) return;
+  if (x0 < t->bbox.left()) x0 = t->bbox.left();
+  if (x1 > t->bbox.right()) x1 = t->bbox.right();
+  if (x0 > x1) return;
+  x0 += t->ox;  // image columns from here on
   x1 += t->ox;
   if (t->nrects == 1) {
     runInk(t, ink, row, (int)x0, (int)x1);
@@ -133,17 +122,14 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
   }
   for (int i = 0; i < t->nrects; i++) {
     const QRect &r = t->rects[i];
-    if (row < r.top() || row > r.bottom())
-      continue;
+    if (row < r.top() || row > r.bottom()) continue;
     long long a = x0 > r.left() ? x0 : r.left();
     long long b = x1 < r.right() ? x1 : r.right();
-    if (a <= b)
-      runInk(t, ink, row, (int)a, (int)b);
+    if (a <= b) runInk(t, ink, row, (int)a, (int)b);
   }
 }
 
 void gpiPixelSlow(GpiTarget *t, const GpiInk *ink, long long x, long long row) {
-  if (row < t->bbox.top() || row > t->bbox.bottom())
-    return;
+  if (row < t->bbox.top() || row > t->bbox.bottom()) return;
   gpiSpan(t, ink, (int)row, x, x);
 }

@@ -8,15 +8,15 @@
 // A raster operation on a constant source: pixel := (pixel & andMask) ^ xorMask.
 struct GpiRop {
   uint32_t andMask, xorMask;
-  bool nop; // leaves the pixel alone
+  bool nop;  // leaves the pixel alone
 };
 
 // What a primitive paints with: the pattern decides per pixel between the
 // foreground and the background operation.
 struct GpiInk {
   GpiRop fg, bg;
-  const uint8_t *cell; // 8 rows, bit 7 - (x & 7) set = foreground; null: all foreground
-  bool none;           // nothing at all is drawn (no-shade, or both operations no-ops)
+  const uint8_t *cell;  // 8 rows, bit 7 - (x & 7) set = foreground; null: all foreground
+  bool none;            // nothing at all is drawn (no-shade, or both operations no-ops)
 };
 
 // One primitive's view of the surface, clip and touched area.  Primitives
@@ -26,15 +26,15 @@ struct GpiInk {
 struct GpiTarget {
   PmSurface *surface;
   uint32_t *bits;
-  qsizetype stride; // in pixels
+  qsizetype stride;  // in pixels
   int width, height;
-  int ox;             // image column of page column 0
-  int patCol, patRow; // add to an image column / row for its place in the
-                      // pattern cell, which is aligned to the page's top left
-  const QRect *rects; // effective clip, image coordinates
+  int ox;              // image column of page column 0
+  int patCol, patRow;  // add to an image column / row for its place in the
+                       // pattern cell, which is aligned to the page's top left
+  const QRect *rects;  // effective clip, image coordinates
   int nrects;
-  QRect bbox;   // bounding box of the clip, page columns
-  int dx0, dy0, dx1, dy1; // image pixels touched so far (inclusive; empty when dx0 > dx1)
+  QRect bbox;              // bounding box of the clip, page columns
+  int dx0, dy0, dx1, dy1;  // image pixels touched so far (inclusive; empty when dx0 > dx1)
   GpiPS *ps;
 };
 
@@ -60,8 +60,7 @@ inline void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row
   // solid ink take the short way.
   if (t->nrects == 1 && !ink->cell && x >= t->bbox.left() && x <= t->bbox.right() &&
       row >= t->bbox.top() && row <= t->bbox.bottom()) {
-    if (ink->fg.nop)
-      return;
+    if (ink->fg.nop) return;
     const long long ix = x + t->ox;
     uint32_t *p = t->bits + (qsizetype)row * t->stride + ix;
     *p = (*p & ink->fg.andMask) ^ ink->fg.xorMask;

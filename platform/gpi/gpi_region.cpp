@@ -14,8 +14,7 @@ static QRect toQRect(const RECTL &r) {
 }
 
 extern "C" HRGN GpiCreateRegion(HPS hps, LONG count, const RECTL *arcl) {
-  if (!gpiPS(hps))
-    return HRGN_ERROR;
+  if (!gpiPS(hps)) return HRGN_ERROR;
   if (count < 0 || (count > 0 && !arcl)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return HRGN_ERROR;
@@ -34,8 +33,7 @@ extern "C" HRGN GpiCreateRegion(HPS hps, LONG count, const RECTL *arcl) {
     for (LONG i = 0; i < count; i++)
       if (arcl[i].xLeft < arcl[i].xRight && arcl[i].yBottom < arcl[i].yTop)
         rects.push_back(toQRect(arcl[i]));
-    for (const QRect &r : rects)
-      rg->rgn += r;
+    for (const QRect &r : rects) rg->rgn += r;
   }
   HRGN h = gpiAlloc(GPIK_RGN, rg);
   if (!h) {
@@ -47,11 +45,9 @@ extern "C" HRGN GpiCreateRegion(HPS hps, LONG count, const RECTL *arcl) {
 }
 
 extern "C" BOOL GpiDestroyRegion(HPS hps, HRGN hrgn) {
-  if (!gpiPS(hps))
-    return FALSE;
+  if (!gpiPS(hps)) return FALSE;
   GpiRegion *rg = gpiRegion(hrgn);
-  if (!rg)
-    return FALSE;
+  if (!rg) return FALSE;
   if (rg->clipOf) {
     gpiSetError(GPIERR_REGION_IN_USE);
     return FALSE;
@@ -62,8 +58,7 @@ extern "C" BOOL GpiDestroyRegion(HPS hps, HRGN hrgn) {
 }
 
 static LONG complexity(const QRegion &r) {
-  if (r.isEmpty())
-    return RGN_NULL;
+  if (r.isEmpty()) return RGN_NULL;
   return r.rectCount() == 1 ? RGN_RECT : RGN_COMPLEX;
 }
 
@@ -72,11 +67,9 @@ static RECTL fromQRect(const QRect &r) {
 }
 
 extern "C" LONG GpiQueryRegionBox(HPS hps, HRGN hrgn, RECTL *prcl) {
-  if (!gpiPS(hps))
-    return RGN_ERROR;
+  if (!gpiPS(hps)) return RGN_ERROR;
   GpiRegion *rg = gpiRegion(hrgn);
-  if (!rg)
-    return RGN_ERROR;
+  if (!rg) return RGN_ERROR;
   if (!prcl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return RGN_ERROR;
@@ -87,21 +80,18 @@ extern "C" LONG GpiQueryRegionBox(HPS hps, HRGN hrgn, RECTL *prcl) {
 
 extern "C" LONG GpiSetClipRegion(HPS hps, HRGN hrgn, HRGN *phrgnOld) {
   GpiPS *ps = gpiPS(hps);
-  if (!ps)
-    return RGN_ERROR;
+  if (!ps) return RGN_ERROR;
   GpiRegion *rg = nullptr;
   if (hrgn) {
     rg = gpiRegion(hrgn);
-    if (!rg)
-      return RGN_ERROR;
+    if (!rg) return RGN_ERROR;
     if (rg->clipOf && rg->clipOf != ps) {
       gpiSetError(GPIERR_REGION_IN_USE);
       return RGN_ERROR;
     }
   }
   HRGN old = ps->clipRgn;
-  if (ps->clipRec)
-    ps->clipRec->clipOf = nullptr;
+  if (ps->clipRec) ps->clipRec->clipOf = nullptr;
   ps->clipRgn = hrgn;
   ps->clipRec = rg;
   if (rg) {
@@ -113,8 +103,7 @@ extern "C" LONG GpiSetClipRegion(HPS hps, HRGN hrgn, HRGN *phrgnOld) {
     *phrgnOld = old;
   else if (old && old != hrgn)
     GpiDestroyRegion(hps, old);
-  if (!rg)
-    return RGN_RECT; // the whole surface
+  if (!rg) return RGN_RECT;  // the whole surface
   return complexity(rg->rgn);
 }
 
@@ -127,15 +116,14 @@ bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
   bool simple = !ps->clipRec && !s->paintActive;
   if (simple) {
     // Fast path without any region arithmetic.
-    if (c.rects.empty())
-      c.rects.push_back(QRect());
+    if (c.rects.empty()) c.rects.push_back(QRect());
     c.rects.resize(1);
     c.rects[0] = QRect(0, 0, w, h);
     c.bbox = c.rects[0];
     c.valid = false;
   } else if (!(c.valid && c.surface == s && c.w == w && c.h == h && c.rgn == ps->clipRgn &&
-               c.rgnVersion == version &&
-               c.paintActive == s->paintActive && c.paintRegion == s->paintRegion)) {
+               c.rgnVersion == version && c.paintActive == s->paintActive &&
+               c.paintRegion == s->paintRegion)) {
     QRegion eff(0, 0, w, h);
     if (ps->clipRec) {
       // Flip the bottom-up rectangles to image rows.
@@ -144,8 +132,7 @@ bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
         flipped += QRect(r.left(), h - (r.top() + r.height()), r.width(), r.height());
       eff &= flipped;
     }
-    if (s->paintActive)
-      eff &= s->paintRegion;
+    if (s->paintActive) eff &= s->paintRegion;
     c.rects.assign(eff.begin(), eff.end());
     c.bbox = eff.boundingRect();
     c.valid = true;
@@ -165,8 +152,7 @@ bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
 
 extern "C" LONG GpiQueryClipBox(HPS hps, RECTL *prcl) {
   GpiPS *ps = gpiDrawPS(hps);
-  if (!ps)
-    return RGN_ERROR;
+  if (!ps) return RGN_ERROR;
   if (!prcl) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return RGN_ERROR;
@@ -179,6 +165,7 @@ extern "C" LONG GpiQueryClipBox(HPS hps, RECTL *prcl) {
     return RGN_NULL;
   }
   int h = ps->dc->surface->image.height();
-  *prcl = RECTL{box.left(), h - (box.top() + box.height()), box.left() + box.width(), h - box.top()};
+  *prcl =
+      RECTL{box.left(), h - (box.top() + box.height()), box.left() + box.width(), h - box.top()};
   return n == 1 ? RGN_RECT : RGN_COMPLEX;
 }

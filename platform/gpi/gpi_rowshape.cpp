@@ -8,8 +8,7 @@
 static const double kHuge = 4.0e18;
 
 static long long clampLL(double v) {
-  if (!(v > -kHuge))
-    return (long long)-kHuge;
+  if (!(v > -kHuge)) return (long long)-kHuge;
   return v > kHuge ? (long long)kHuge : (long long)v;
 }
 
@@ -17,28 +16,23 @@ static long long clampLL(double v) {
 // row; pixels within half a pixel of the outline count as inside.
 static bool ellipseHalf(double a, double b, double dy, double *w) {
   if (b <= 0) {
-    if (std::fabs(dy) > 0.5)
-      return false;
+    if (std::fabs(dy) > 0.5) return false;
     *w = a;
     return true;
   }
   const double bb = b + 0.5;
-  if (std::fabs(dy) > b + 1e-9)
-    return false;
+  if (std::fabs(dy) > b + 1e-9) return false;
   double f = 1.0 - (dy / bb) * (dy / bb);
   *w = (a + 0.5) * std::sqrt(f > 0 ? f : 0);
-  if (a <= 0 && *w < 0.5)
-    *w = 0;
+  if (a <= 0 && *w < 0.5) *w = 0;
   return true;
 }
 
 bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long *xr) {
-  if (row < s->top || row > s->bottom)
-    return false;
+  if (row < s->top || row > s->bottom) return false;
   if (s->ellipse) {
     double w;
-    if (!ellipseHalf(s->a, s->b, (double)row - s->cy, &w))
-      return false;
+    if (!ellipseHalf(s->a, s->b, (double)row - s->cy, &w)) return false;
     *xl = clampLL(std::ceil(s->cx - w - 1e-9));
     *xr = clampLL(std::floor(s->cx + w + 1e-9));
     return *xl <= *xr;
@@ -54,8 +48,7 @@ bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long 
       dy = (double)row - ((double)s->bottom - s->rv);
     if (dy > 0) {
       double w;
-      if (!ellipseHalf(s->rh, s->rv, dy, &w))
-        return false;
+      if (!ellipseHalf(s->rh, s->rv, dy, &w)) return false;
       *xl = std::max(s->left, clampLL(std::ceil((double)s->left + s->rh - w - 1e-9)));
       *xr = std::min(s->right, clampLL(std::floor((double)s->right - s->rh + w + 1e-9)));
     }
@@ -68,8 +61,7 @@ static bool inArc(const GpiRowShape *s, const GpiArcFilter *arc, long long x, lo
   double v = (s->cy - (double)row) / std::max(s->b, 0.5);
   double ang = std::atan2(v, u) * 57.29577951308232;
   double rel = std::fmod(ang - arc->start, 360.0);
-  if (rel < 0)
-    rel += 360.0;
+  if (rel < 0) rel += 360.0;
   return rel <= arc->sweep + 1e-6 || rel >= 360.0 - 1e-6;
 }
 
@@ -81,11 +73,9 @@ void gpiDrawRowShape(GpiTarget *t, const GpiRowShape *s, const GpiInk *lineInk,
   const bool fill = areaInk && !areaInk->none && !arc;
   for (long long row = top; row <= bottom; row++) {
     long long xl, xr;
-    if (!gpiShapeSpan(s, row, &xl, &xr))
-      continue;
+    if (!gpiShapeSpan(s, row, &xl, &xr)) continue;
     if (!outline) {
-      if (fill)
-        gpiSpan(t, areaInk, (int)row, xl, xr);
+      if (fill) gpiSpan(t, areaInk, (int)row, xl, xr);
       continue;
     }
     // Interior: pixels whose four neighbours are all in the shape.
@@ -97,7 +87,7 @@ void gpiDrawRowShape(GpiTarget *t, const GpiRowShape *s, const GpiInk *lineInk,
       il = xr + 1;
       ir = xr;
     }
-    if (il > ir) { // all outline
+    if (il > ir) {  // all outline
       il = xr + 1;
       ir = xr;
     }
@@ -105,17 +95,14 @@ void gpiDrawRowShape(GpiTarget *t, const GpiRowShape *s, const GpiInk *lineInk,
     for (int k = 0; k < 2; k++) {
       long long a = std::max<long long>(segs[k][0], t->bbox.left());
       long long b = std::min<long long>(segs[k][1], t->bbox.right());
-      if (k == 1 && il > ir)
-        break;
+      if (k == 1 && il > ir) break;
       if (!arc) {
         gpiSpan(t, lineInk, (int)row, a, b);
       } else {
         for (long long x = a; x <= b; x++)
-          if (inArc(s, arc, x, row))
-            gpiPixel(t, lineInk, x, row);
+          if (inArc(s, arc, x, row)) gpiPixel(t, lineInk, x, row);
       }
     }
-    if (fill && il <= ir)
-      gpiSpan(t, areaInk, (int)row, il, ir);
+    if (fill && il <= ir) gpiSpan(t, areaInk, (int)row, il, ir);
   }
 }

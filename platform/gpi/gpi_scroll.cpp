@@ -9,8 +9,7 @@
 QRegion PmGpiScrollSurface(PmSurface *surface, const QRect &area, int dx, int dy) {
   QImage &img = surface->image;
   const QRect a = area & img.rect();
-  if (a.isEmpty())
-    return QRegion();
+  if (a.isEmpty()) return QRegion();
   const QRect dest = a.translated(dx, dy) & a;
   if (!dest.isEmpty()) {
     const QRect src = dest.translated(-dx, -dy);
@@ -25,8 +24,7 @@ QRegion PmGpiScrollSurface(PmSurface *surface, const QRect &area, int dx, int dy
               bits + (qsizetype)(src.top() + k) * bpl + (qsizetype)src.left() * 4, bytes);
     }
   }
-  if (surface->damaged)
-    surface->damaged(surface, a);
+  if (surface->damaged) surface->damaged(surface, a);
   return QRegion(a) - QRegion(dest);
 }
 
@@ -35,8 +33,7 @@ static QRect imageRect(const RECTL &r, int h) {
   auto c = [lim](long long v) { return v < -lim ? -lim : v > lim ? lim : v; };
   long long l = c(r.xLeft), rr = c(r.xRight), top = c((long long)h - r.yTop),
             bottom = c((long long)h - r.yBottom);
-  if (rr <= l || bottom <= top)
-    return QRect();
+  if (rr <= l || bottom <= top) return QRect();
   return QRect((int)l, (int)top, (int)(rr - l), (int)(bottom - top));
 }
 
@@ -49,16 +46,14 @@ extern "C" LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclSc
     return RGN_ERROR;
   }
   GpiRegion *rg = nullptr;
-  if (hrgnUpdate && !(rg = gpiRegion(hrgnUpdate)))
-    return RGN_ERROR;
+  if (hrgnUpdate && !(rg = gpiRegion(hrgnUpdate))) return RGN_ERROR;
   if (fl & ~SW_INVALIDATERGN) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return RGN_ERROR;
   }
   const int h = s->image.height();
   QRect area = prclScroll ? imageRect(*prclScroll, h) : s->image.rect();
-  if (prclClip)
-    area &= imageRect(*prclClip, h);
+  if (prclClip) area &= imageRect(*prclClip, h);
   // Moves beyond the area only uncover it.
   const long long w = s->image.width() + 1LL, hh = h + 1LL;
   int mx = (int)std::max(-w, std::min<long long>(w, dx));
@@ -71,13 +66,13 @@ extern "C" LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclSc
   if (rg) {
     rg->rgn = dev;
     rg->version++;
-    if (rg->clipOf)
-      rg->clipOf->clip.valid = false;
+    if (rg->clipOf) rg->clipOf->clip.valid = false;
   }
   if (prclUpdate) {
     QRect b = dev.boundingRect();
-    *prclUpdate = dev.isEmpty() ? RECTL{0, 0, 0, 0}
-                                : RECTL{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+    *prclUpdate = dev.isEmpty()
+                      ? RECTL{0, 0, 0, 0}
+                      : RECTL{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
   }
   if (fl & SW_INVALIDATERGN) {
     for (const QRect &r : dev) {
@@ -85,7 +80,6 @@ extern "C" LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclSc
       WinInvalidateRect(hwnd, &rc, FALSE);
     }
   }
-  if (dev.isEmpty())
-    return RGN_NULL;
+  if (dev.isEmpty()) return RGN_NULL;
   return dev.rectCount() == 1 ? RGN_RECT : RGN_COMPLEX;
 }

@@ -11,10 +11,8 @@ static void addPiece(GpiPS *ps, const GpiTarget *t, std::vector<GpiPt> &pc) {
     const GpiPt &p = pc[i], &q = pc[(i + 1) % pc.size()];
     area += p.x * q.y - q.x * p.y;
   }
-  if (area < 0)
-    std::reverse(pc.begin(), pc.end());
-  if (area != 0)
-    gpiEdgesAddPolygon(ps, t, pc.data(), (int)pc.size());
+  if (area < 0) std::reverse(pc.begin(), pc.end());
+  if (area != 0) gpiEdgesAddPolygon(ps, t, pc.data(), (int)pc.size());
 }
 
 static void addDisc(GpiPS *ps, const GpiTarget *t, GpiPt c, double r) {
@@ -35,8 +33,7 @@ static void addJoin(GpiPS *ps, const GpiTarget *t, GpiPt v, GpiPt dA, GpiPt dB, 
     return;
   }
   double cross = dA.x * dB.y - dA.y * dB.x;
-  if (std::fabs(cross) < 1e-12)
-    return; // straight on (or reversing): the rectangles meet already
+  if (std::fabs(cross) < 1e-12) return;  // straight on (or reversing): the rectangles meet already
   // Outer side: right of the path for a left turn, left for a right turn.
   double side = cross > 0 ? -1.0 : 1.0;
   GpiPt nA{-dA.y * hw * side, dA.x * hw * side}, nB{-dB.y * hw * side, dB.x * hw * side};
@@ -48,7 +45,7 @@ static void addJoin(GpiPS *ps, const GpiTarget *t, GpiPt v, GpiPt dA, GpiPt dB, 
     GpiPt m{nA.x + nB.x, nA.y + nB.y};
     double len = std::hypot(m.x, m.y);
     double cosHalf = len / (2 * hw);
-    if (cosHalf > 0.125) { // mitre length hw / cosHalf within 4 widths
+    if (cosHalf > 0.125) {  // mitre length hw / cosHalf within 4 widths
       double k = hw / cosHalf / len;
       pc.push_back(GpiPt{v.x + m.x * k, v.y + m.y * k});
     }
@@ -63,27 +60,26 @@ void gpiStrokeFigure(GpiPS *ps, const GpiTarget *t, const GpiPt *in, int n, bool
   std::vector<GpiPt> &pts = ps->flat;
   pts.clear();
   for (int i = 0; i < n; i++)
-    if (pts.empty() || in[i].x != pts.back().x || in[i].y != pts.back().y)
-      pts.push_back(in[i]);
+    if (pts.empty() || in[i].x != pts.back().x || in[i].y != pts.back().y) pts.push_back(in[i]);
   if (closed && pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y)
     pts.pop_back();
   const double hw = std::max(width, 1.0) / 2.0;
   const int m = (int)pts.size();
-  if (m == 0)
-    return;
+  if (m == 0) return;
   if (m == 1) {
     if (end == LINEEND_ROUND)
       addDisc(ps, t, pts[0], hw);
     else if (end == LINEEND_SQUARE) {
       std::vector<GpiPt> &pc = ps->piece;
-      pc.assign({{pts[0].x - hw, pts[0].y - hw}, {pts[0].x + hw, pts[0].y - hw},
-                 {pts[0].x + hw, pts[0].y + hw}, {pts[0].x - hw, pts[0].y + hw}});
+      pc.assign({{pts[0].x - hw, pts[0].y - hw},
+                 {pts[0].x + hw, pts[0].y - hw},
+                 {pts[0].x + hw, pts[0].y + hw},
+                 {pts[0].x - hw, pts[0].y + hw}});
       addPiece(ps, t, pc);
     }
     return;
   }
-  if (closed && m < 3)
-    closed = false;
+  if (closed && m < 3) closed = false;
   const int segs = closed ? m : m - 1;
   auto dir = [&](int i) {
     const GpiPt &p = pts[i % m], &q = pts[(i + 1) % m];
@@ -93,10 +89,8 @@ void gpiStrokeFigure(GpiPS *ps, const GpiTarget *t, const GpiPt *in, int n, bool
   for (int i = 0; i < segs; i++) {
     GpiPt p = pts[i], q = pts[(i + 1) % m], d = dir(i);
     if (!closed && end == LINEEND_SQUARE) {
-      if (i == 0)
-        p = GpiPt{p.x - d.x * hw, p.y - d.y * hw};
-      if (i == segs - 1)
-        q = GpiPt{q.x + d.x * hw, q.y + d.y * hw};
+      if (i == 0) p = GpiPt{p.x - d.x * hw, p.y - d.y * hw};
+      if (i == segs - 1) q = GpiPt{q.x + d.x * hw, q.y + d.y * hw};
     }
     GpiPt nn{-d.y * hw, d.x * hw};
     std::vector<GpiPt> &pc = ps->piece;

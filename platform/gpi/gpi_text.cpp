@@ -9,20 +9,16 @@
 
 extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const char *text) {
   GpiPS *ps = gpiDrawPS(hps);
-  if (!ps)
-    return GPI_ERROR;
+  if (!ps) return GPI_ERROR;
   if (!pptl || count < 0 || (count > 0 && !text)) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return GPI_ERROR;
   }
-  if (!gpiFontsReady())
-    return GPI_ERROR;
+  if (!gpiFontsReady()) return GPI_ERROR;
   ps->cp = *pptl;
   ps->cpFresh = true;
-  if (count == 0)
-    return GPI_OK;
-  if (count > GPI_MAX_CHARS)
-    count = GPI_MAX_CHARS;
+  if (count == 0) return GPI_OK;
+  if (count > GPI_MAX_CHARS) count = GPI_MAX_CHARS;
   const QFont &font = gpiCurrentFont(ps);
   const QString s = PmFromCp850(text, (int)count);
   const QFontMetrics fm(font);
@@ -30,8 +26,7 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
   const int ascent = fm.ascent(), descent = fm.descent();
   ps->cp.x = (LONG)std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, pptl->x + adv));
   GpiTarget t;
-  if (!gpiBegin(ps, &t))
-    return GPI_OK;
+  if (!gpiBegin(ps, &t)) return GPI_OK;
   // The character box (advance by ascent + descent) takes the background;
   // glyphs may reach beyond it (italics, some accents), so the mask covers
   // their bounding rectangle too.  Image rows, page columns.
@@ -43,10 +38,11 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
   const long long right = std::max<long long>(boxRight, pptl->x + ink.right());
   const long long top = std::min<long long>(boxTop, baseRow + 1 + ink.top());
   const long long bottom = std::max<long long>(boxBottom, baseRow + 1 + ink.bottom());
-  long long cl = std::max<long long>(left, t.bbox.left()), cr = std::min<long long>(right, t.bbox.right());
-  long long ct = std::max<long long>(top, t.bbox.top()), cb = std::min<long long>(bottom, t.bbox.bottom());
-  if (cl > cr || ct > cb)
-    return GPI_OK;
+  long long cl = std::max<long long>(left, t.bbox.left()),
+            cr = std::min<long long>(right, t.bbox.right());
+  long long ct = std::max<long long>(top, t.bbox.top()),
+            cb = std::min<long long>(bottom, t.bbox.bottom());
+  if (cl > cr || ct > cb) return GPI_OK;
   const int w = (int)(cr - cl + 1), h = (int)(cb - ct + 1);
   QImage &mask = ps->textMask;
   if (mask.width() < w || mask.height() < h)
@@ -72,16 +68,14 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
     while (x < w) {
       const bool on = (m[x] & 0x00FF0000u) >= 0x00800000u;
       int e = x + 1;
-      while (e < w && (((m[e] & 0x00FF0000u) >= 0x00800000u) == on))
-        e++;
+      while (e < w && (((m[e] & 0x00FF0000u) >= 0x00800000u) == on)) e++;
       if (on) {
-        if (!fg.none)
-          gpiSpan(&t, &fg, (int)row, cl + x, cl + e - 1);
+        if (!fg.none) gpiSpan(&t, &fg, (int)row, cl + x, cl + e - 1);
       } else if (boxRow && !bg.none) {
         // Background only inside the character box.
-        const long long a = std::max<long long>(cl + x, boxLeft), b = std::min<long long>(cl + e - 1, boxRight);
-        if (a <= b)
-          gpiSpan(&t, &bg, (int)row, a, b);
+        const long long a = std::max<long long>(cl + x, boxLeft),
+                        b = std::min<long long>(cl + e - 1, boxRight);
+        if (a <= b) gpiSpan(&t, &bg, (int)row, a, b);
       }
       x = e;
     }

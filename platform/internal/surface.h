@@ -21,7 +21,7 @@ struct PmSurface {
   // coordinates); empty region and paintActive false mean "no paint clip".
   bool paintActive = false;
   QRegion paintRegion;
-  void *owner = nullptr; // the window manager's record, or null
+  void *owner = nullptr;  // the window manager's record, or null
 };
 
 // Graphics-layer entry used by the window manager: a device context that

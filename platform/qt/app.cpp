@@ -9,13 +9,13 @@
 #include "platform/qt/widgets.h"
 
 namespace {
-QTimer *g_wake = nullptr; // ends a wait when the next timer is due
+QTimer *g_wake = nullptr;  // ends a wait when the next timer is due
 
 void SessionEnding(QSessionManager &) {
   // The desktop session ends: the program gets WM_QUIT and decides.
   if (wm.up && wm.hmq && !wm.shutdownCancelled) WinPostQueueMsg(wm.hmq, WM_QUIT, MPFROMSHORT(1), 0);
 }
-} // namespace
+}  // namespace
 
 void QtInitApp(void) {
   if (!QCoreApplication::instance()) {
@@ -32,7 +32,9 @@ void QtInitApp(void) {
     app->setQuitOnLastWindowClosed(false);
 }
 
-bool QtInitOk(void) { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
+bool QtInitOk(void) {
+  return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
 
 void QtPump(bool wait, qint64 timeoutMs) {
   if (!QCoreApplication::instance()) return;

@@ -9,7 +9,7 @@
 namespace {
 
 class CaretWidget : public QWidget {
-public:
+ public:
   explicit CaretWidget(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -18,7 +18,7 @@ public:
   }
   QTimer blink;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
@@ -27,7 +27,7 @@ protected:
 
 QPointer<CaretWidget> caret;
 
-} // namespace
+}  // namespace
 
 void QtCaretSync(void) {
   WmWindow *w = wmCaret.hwnd ? WmGet(wmCaret.hwnd) : nullptr;

@@ -10,7 +10,7 @@
 ClientWidget::ClientWidget(QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus); // the program gives the focus, not a click
+  setFocusPolicy(Qt::NoFocus);  // the program gives the focus, not a click
 }
 
 void ClientWidget::paintEvent(QPaintEvent *e) {

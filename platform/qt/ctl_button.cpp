@@ -28,7 +28,7 @@ QWidget *QtMakeButton(WmWindow *w, QWidget *parent) {
     break;
   }
   }
-  b->setFocusPolicy(Qt::NoFocus); // the layer gives the focus
+  b->setFocusPolicy(Qt::NoFocus);  // the layer gives the focus
   HWND h = w->hwnd;
   QObject::connect(b, &QAbstractButton::clicked, b, [h]() { WmButtonClicked(h); });
   return b;

@@ -4,15 +4,15 @@
 #include "platform/qt/ctl_widgets.h"
 
 namespace {
-const int kDefaultLimit = 32; // characters, until EM_SETTEXTLIMIT
+const int kDefaultLimit = 32;  // characters, until EM_SETTEXTLIMIT
 
 QLineEdit *Edit(WmWindow *w) { return qobject_cast<QLineEdit *>(w->widget.data()); }
-} // namespace
+}  // namespace
 
 QWidget *QtMakeEntry(WmWindow *w, QWidget *parent) {
   auto *e = new EntryWidget(parent);
   e->hwnd = w->hwnd;
-  e->setFocusPolicy(Qt::NoFocus); // the layer gives the focus
+  e->setFocusPolicy(Qt::NoFocus);  // the layer gives the focus
   e->setMaxLength(kDefaultLimit);
   e->setFrame(w->style & ES_MARGIN);
   e->setReadOnly(w->style & ES_READONLY);

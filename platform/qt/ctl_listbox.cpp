@@ -26,8 +26,10 @@ int SortedPlace(QListWidget *l, const QByteArray &text) {
   int lo = 0, hi = l->count();
   while (lo < hi) {
     int mid = (lo + hi) / 2;
-    if (CompareNoCase(PmToCp850(l->item(mid)->text()), text) <= 0) lo = mid + 1;
-    else hi = mid;
+    if (CompareNoCase(PmToCp850(l->item(mid)->text()), text) <= 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo;
 }
@@ -38,10 +40,14 @@ MRESULT Insert(ListBoxWidget *l, SHORT index, const char *text) {
   if (count >= 32767) return MRESULT(ULONG(USHORT(LIT_MEMERROR)));
   QByteArray bytes(text, int(strnlen(text, 32767)));
   int at;
-  if (index == LIT_END) at = count;
-  else if (index == LIT_SORTASCENDING) at = SortedPlace(l, bytes);
-  else if (index >= 0 && index <= count) at = index;
-  else return MRESULT(ULONG(USHORT(LIT_ERROR)));
+  if (index == LIT_END)
+    at = count;
+  else if (index == LIT_SORTASCENDING)
+    at = SortedPlace(l, bytes);
+  else if (index >= 0 && index <= count)
+    at = index;
+  else
+    return MRESULT(ULONG(USHORT(LIT_ERROR)));
   l->quiet++;
   l->insertItem(at, PmFromCp850(bytes.constData(), int(bytes.size())));
   l->quiet--;
@@ -59,9 +65,11 @@ MRESULT Select(ListBoxWidget *l, SHORT index, bool on) {
   if (index < 0 || index >= l->count()) return FALSE;
   QModelIndex mi = l->model()->index(index, 0);
   bool multi = l->selectionMode() == QAbstractItemView::MultiSelection;
-  if (!on) sm->select(mi, QItemSelectionModel::Deselect);
-  else sm->setCurrentIndex(mi, multi ? QItemSelectionModel::Select
-                                     : QItemSelectionModel::ClearAndSelect);
+  if (!on)
+    sm->select(mi, QItemSelectionModel::Deselect);
+  else
+    sm->setCurrentIndex(mi,
+                        multi ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
   return TRUE;
 }
 
@@ -74,12 +82,12 @@ MRESULT NextSelected(ListBoxWidget *l, SHORT after) {
     if (mi.row() >= from && (best < 0 || mi.row() < best)) best = mi.row();
   return MRESULT(ULONG(USHORT(best < 0 ? LIT_NONE : best)));
 }
-} // namespace
+}  // namespace
 
 QWidget *QtMakeListBox(WmWindow *w, QWidget *parent) {
   auto *l = new ListBoxWidget(parent);
   l->hwnd = w->hwnd;
-  l->setFocusPolicy(Qt::NoFocus); // the layer gives the focus
+  l->setFocusPolicy(Qt::NoFocus);  // the layer gives the focus
   l->setSelectionMode((w->style & LS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
                                                   : QAbstractItemView::SingleSelection);
   l->setUniformItemSizes(true);
@@ -98,10 +106,8 @@ MRESULT QtListMsg(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (!l) return msg == LM_QUERYSELECTION ? MRESULT(ULONG(USHORT(LIT_NONE))) : 0;
   SHORT index = SHORT(SHORT1FROMMP(mp1));
   switch (msg) {
-  case LM_QUERYITEMCOUNT:
-    return MRESULT(ULONG(l->count()));
-  case LM_INSERTITEM:
-    return Insert(l, index, reinterpret_cast<const char *>(mp2));
+  case LM_QUERYITEMCOUNT: return MRESULT(ULONG(l->count()));
+  case LM_INSERTITEM: return Insert(l, index, reinterpret_cast<const char *>(mp2));
   case LM_DELETEITEM:
     if (index >= 0 && index < l->count()) {
       l->quiet++;
@@ -114,10 +120,8 @@ MRESULT QtListMsg(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2) {
     l->clear();
     l->quiet--;
     return TRUE;
-  case LM_SELECTITEM:
-    return Select(l, index, mp2 != 0);
-  case LM_QUERYSELECTION:
-    return NextSelected(l, index);
+  case LM_SELECTITEM: return Select(l, index, mp2 != 0);
+  case LM_QUERYSELECTION: return NextSelected(l, index);
   case LM_QUERYITEMTEXT: {
     char *buf = reinterpret_cast<char *>(mp2);
     int max = SHORT2FROMMP(mp1);
@@ -137,7 +141,6 @@ MRESULT QtListMsg(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (index < 0 || index >= l->count()) return FALSE;
     l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
     return TRUE;
-  default:
-    return 0;
+  default: return 0;
   }
 }

@@ -6,9 +6,12 @@ QString QtMnemonicText(const std::string &cp850) {
   QString t = PmFromCp850(cp850.c_str(), int(cp850.size())), out;
   out.reserve(t.size() + 2);
   for (QChar c : t) {
-    if (c == QLatin1Char('&')) out += QLatin1String("&&");
-    else if (c == QLatin1Char('~')) out += QLatin1Char('&');
-    else out += c;
+    if (c == QLatin1Char('&'))
+      out += QLatin1String("&&");
+    else if (c == QLatin1Char('~'))
+      out += QLatin1Char('&');
+    else
+      out += c;
   }
   return out;
 }
@@ -41,7 +44,7 @@ bool QtCtlText(WmWindow *w, bool initial) {
       e->setText(PmFromCp850(w->text.c_str(), int(w->text.size())));
       e->setCursorPosition(0);
     }
-    QtEntryPullText(w); // the limit may have cut it
+    QtEntryPullText(w);  // the limit may have cut it
     if (!initial) WmCtlNotify(w->hwnd, EN_CHANGE);
     return true;
   }
@@ -49,7 +52,7 @@ bool QtCtlText(WmWindow *w, bool initial) {
     QtStaticText(w);
     return true;
   }
-  return qobject_cast<QListWidget *>(wid) != nullptr; // a list box has no text to show
+  return qobject_cast<QListWidget *>(wid) != nullptr;  // a list box has no text to show
 }
 
 bool QtCtlDeliver(WmWindow *w) {

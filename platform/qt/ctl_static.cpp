@@ -11,14 +11,14 @@
 
 namespace {
 class StaticLabel : public QLabel, public PmWidgetTag {
-public:
+ public:
   explicit StaticLabel(QWidget *parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 };
 class GroupBox : public QGroupBox, public PmWidgetTag {
-public:
+ public:
   explicit GroupBox(QWidget *parent) : QGroupBox(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents); // items inside stay reachable
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // items inside stay reachable
   }
 };
 
@@ -49,12 +49,12 @@ bool IconOf(const std::string &text, QStyle::StandardPixmap *out) {
 }
 
 Qt::Alignment AlignOf(ULONG style) {
-  Qt::Alignment h = (style & DT_CENTER) ? Qt::AlignHCenter
+  Qt::Alignment h = (style & DT_CENTER)  ? Qt::AlignHCenter
                     : (style & DT_RIGHT) ? Qt::AlignRight
                                          : Qt::AlignLeft;
   return h | ((style & DT_WORDBREAK) ? Qt::AlignTop : Qt::AlignVCenter);
 }
-} // namespace
+}  // namespace
 
 QWidget *QtMakeStatic(WmWindow *w, QWidget *parent) {
   if ((w->style & SS_TYPEMASK) == SS_GROUPBOX) {

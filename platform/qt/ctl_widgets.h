@@ -24,14 +24,21 @@ struct PmDeliver {
 };
 
 // Calls the Qt handler of widget class Base for a copy of the event.
-template <class Base> struct PmBaseHandlers : Base {
+template <class Base>
+struct PmBaseHandlers : Base {
   using Base::Base;
   void baseDeliver(const QEvent *original) {
     std::unique_ptr<QEvent> e(original->clone());
     switch (e->type()) {
-    case QEvent::MouseButtonPress: Base::mousePressEvent(static_cast<QMouseEvent *>(e.get())); break;
-    case QEvent::MouseButtonRelease: Base::mouseReleaseEvent(static_cast<QMouseEvent *>(e.get())); break;
-    case QEvent::MouseButtonDblClick: Base::mouseDoubleClickEvent(static_cast<QMouseEvent *>(e.get())); break;
+    case QEvent::MouseButtonPress:
+      Base::mousePressEvent(static_cast<QMouseEvent *>(e.get()));
+      break;
+    case QEvent::MouseButtonRelease:
+      Base::mouseReleaseEvent(static_cast<QMouseEvent *>(e.get()));
+      break;
+    case QEvent::MouseButtonDblClick:
+      Base::mouseDoubleClickEvent(static_cast<QMouseEvent *>(e.get()));
+      break;
     case QEvent::MouseMove: Base::mouseMoveEvent(static_cast<QMouseEvent *>(e.get())); break;
     case QEvent::KeyPress: Base::keyPressEvent(static_cast<QKeyEvent *>(e.get())); break;
     case QEvent::KeyRelease: Base::keyReleaseEvent(static_cast<QKeyEvent *>(e.get())); break;
@@ -42,12 +49,13 @@ template <class Base> struct PmBaseHandlers : Base {
 
 // Input of a control widget goes to the layer first.  Mouse events of
 // scroll areas arrive in the viewport's coordinates.
-template <class Base> class PmControl : public PmBaseHandlers<Base>, public PmWidgetTag, public PmDeliver {
-public:
+template <class Base>
+class PmControl : public PmBaseHandlers<Base>, public PmWidgetTag, public PmDeliver {
+ public:
   using PmBaseHandlers<Base>::PmBaseHandlers;
   void deliver(const QEvent *original) override { this->baseDeliver(original); }
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent *e) override { QtMouseInput(this, hwnd, e, true); }
   void mouseReleaseEvent(QMouseEvent *e) override { QtMouseInput(this, hwnd, e, true); }
   void mouseDoubleClickEvent(QMouseEvent *e) override { QtMouseInput(this, hwnd, e, true); }
@@ -56,16 +64,17 @@ protected:
   }
   void keyPressEvent(QKeyEvent *e) override { QtKeyInput(hwnd, e, true); }
   void keyReleaseEvent(QKeyEvent *e) override { QtKeyInput(hwnd, e, true); }
-  bool focusNextPrevChild(bool) override { return false; } // Tab is the dialog's
+  bool focusNextPrevChild(bool) override { return false; }  // Tab is the dialog's
 };
 
 // Buttons: a click checks automatic buttons through the layer (Qt's own
 // toggling and radio exclusivity are off, groups are the dialog's).
-template <class Base> class PmButtonWidget : public PmControl<Base> {
-public:
+template <class Base>
+class PmButtonWidget : public PmControl<Base> {
+ public:
   using PmControl<Base>::PmControl;
 
-protected:
+ protected:
   void nextCheckState() override { WmButtonAutoCheck(this->hwnd); }
   // The whole item is the button, not only its indicator and label.
   bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
@@ -77,9 +86,9 @@ using RadioButtonWidget = PmButtonWidget<QRadioButton>;
 using EntryWidget = PmControl<QLineEdit>;
 
 class ListBoxWidget : public PmControl<QListWidget> {
-public:
+ public:
   explicit ListBoxWidget(QWidget *parent) : PmControl<QListWidget>(parent) {}
-  int quiet = 0; // while the layer changes the items: no LN_SELECT
+  int quiet = 0;  // while the layer changes the items: no LN_SELECT
 };
 
 // The widgets of each kind (ctl_button.cpp, ctl_entry.cpp, ctl_listbox.cpp,

@@ -8,7 +8,7 @@
 void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar) {
   QFontMetrics fm(QApplication::font());
   int cx = fm.averageCharWidth(), cy = fm.height();
-  *cxChar = cx > 0 ? cx : 8; // a font without metrics: a usual size
+  *cxChar = cx > 0 ? cx : 8;  // a font without metrics: a usual size
   *cyChar = cy > 0 ? cy : 16;
 }
 
@@ -19,6 +19,5 @@ void QtDialogFrame(WmWindow *frame, WmWindow *) {
   QWidget *wid = frame->widget.data();
   if (!wid || !wid->isWindow()) return;
   Qt::WindowFlags fl = wid->windowFlags();
-  wid->setWindowFlags((fl & ~Qt::WindowType_Mask) | Qt::Dialog |
-                      Qt::MSWindowsFixedSizeDialogHint);
+  wid->setWindowFlags((fl & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 }

@@ -15,8 +15,8 @@
 #include <QStyleFactory>
 #include <map>
 
-#include "platform/pmres.h"
 #include "platform/internal/wm_auto.h"
+#include "platform/pmres.h"
 #include "platform/qt/widgets.h"
 
 namespace {
@@ -49,8 +49,9 @@ void Geometry(HWND hwnd, QWidget *self) {
 }
 
 void CloseRequest(HWND hwnd, QCloseEvent *e) {
-  e->ignore(); // the program decides
-  if (WmGet(hwnd)) WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+  e->ignore();  // the program decides
+  if (WmGet(hwnd))
+    WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
 }
 
 void StateChanged(HWND hwnd, QWidget *self) {
@@ -61,10 +62,10 @@ void StateChanged(HWND hwnd, QWidget *self) {
 }
 
 class TopFrame : public QWidget, public PmWidgetTag {
-public:
+ public:
   TopFrame() : QWidget(nullptr, Qt::Window) { setFocusPolicy(Qt::NoFocus); }
 
-protected:
+ protected:
   void moveEvent(QMoveEvent *) override { Geometry(hwnd, this); }
   void resizeEvent(QResizeEvent *) override { Geometry(hwnd, this); }
   void closeEvent(QCloseEvent *e) override { CloseRequest(hwnd, e); }
@@ -75,8 +76,10 @@ protected:
       // one's activation moves the focus; only losing to the rest of the
       // desktop drops it here.
       QWidget *now = QApplication::activeWindow();
-      if (isActiveWindow()) WmTopLevelActivated(hwnd, true);
-      else if (!now || !PmWidgetWindow(now)) WmTopLevelActivated(hwnd, false);
+      if (isActiveWindow())
+        WmTopLevelActivated(hwnd, true);
+      else if (!now || !PmWidgetWindow(now))
+        WmTopLevelActivated(hwnd, false);
     }
     QWidget::changeEvent(e);
   }
@@ -90,9 +93,10 @@ protected:
 // bar height Qt adds to PM_TitleBarHeight is kept, the difference to the
 // sizing border made up.
 class FrameStyle : public QProxyStyle {
-public:
+ public:
   FrameStyle(int border, int titleDelta)
-      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), border_(border),
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())),
+        border_(border),
         titleDelta_(titleDelta) {}
   int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override {
     if (m == PM_MdiSubWindowFrameWidth) return border_;
@@ -101,12 +105,12 @@ public:
     return v;
   }
 
-private:
+ private:
   int border_, titleDelta_;
 };
 
 QStyle *StyleFor(int border) {
-  static std::map<int, QStyle *> styles; // one per border width, for the process
+  static std::map<int, QStyle *> styles;  // one per border width, for the process
   auto it = styles.find(border);
   if (it != styles.end()) return it->second;
   QStyle *s = new FrameStyle(border, border - int(Sv(SV_CXSIZEBORDER)));
@@ -115,10 +119,10 @@ QStyle *StyleFor(int border) {
 }
 
 class SubFrame : public QMdiSubWindow, public PmWidgetTag {
-public:
+ public:
   explicit SubFrame(QWidget *parent) : QMdiSubWindow(parent) { setFocusPolicy(Qt::NoFocus); }
 
-protected:
+ protected:
   void moveEvent(QMoveEvent *e) override {
     QMdiSubWindow::moveEvent(e);
     Geometry(hwnd, this);
@@ -144,16 +148,16 @@ protected:
 };
 
 class BoxFrame : public QFrame, public PmWidgetTag {
-public:
+ public:
   explicit BoxFrame(QWidget *parent) : QFrame(parent) { setFocusPolicy(Qt::NoFocus); }
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent *) override { WmActivateFrame(hwnd); }
   void keyPressEvent(QKeyEvent *e) override { QtKeyInput(hwnd, e, false); }
   void keyReleaseEvent(QKeyEvent *e) override { QtKeyInput(hwnd, e, false); }
   bool focusNextPrevChild(bool) override { return false; }
 };
-} // namespace
+}  // namespace
 
 QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget) {
   ULONG fcf = w->frame->fcf;
@@ -162,7 +166,8 @@ QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget) {
     TopFrame *t = new TopFrame;
     t->hwnd = w->hwnd;
     Qt::WindowFlags fl = Qt::Window;
-    if (!(fcf & FCF_TITLEBAR)) fl |= Qt::FramelessWindowHint;
+    if (!(fcf & FCF_TITLEBAR))
+      fl |= Qt::FramelessWindowHint;
     else {
       fl |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
       if (fcf & FCF_SYSMENU) fl |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -205,7 +210,7 @@ void QtFrameState(WmWindow *frame, USHORT sc) {
   case SC_MINIMIZE: wid->showMinimized(); break;
   case SC_MAXIMIZE: wid->showMaximized(); break;
   case SC_RESTORE: wid->showNormal(); break;
-  default: break; // moving and sizing by keys are the desktop's
+  default: break;  // moving and sizing by keys are the desktop's
   }
   StateChanged(frame->hwnd, wid);
 }
@@ -217,7 +222,7 @@ void QtSetIcon(WmWindow *frame, const PMIMAGETPL *icon) {
   for (int y = 0; y < icon->cy; y++)
     for (int x = 0; x < icon->cx; x++) {
       BYTE p = icon->pixels[size_t(y) * icon->cx + size_t(x)];
-      QRgb c = p == PMPIX_WHITE ? qRgba(255, 255, 255, 255)
+      QRgb c = p == PMPIX_WHITE         ? qRgba(255, 255, 255, 255)
                : p == PMPIX_TRANSPARENT ? qRgba(0, 0, 0, 0)
                                         : qRgba(0, 0, 0, 255);
       img.setPixel(x, y, c);

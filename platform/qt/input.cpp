@@ -16,36 +16,50 @@ const struct {
   int qt;
   USHORT vk;
 } kVirtualKeys[] = {
-    {Qt::Key_Backspace, VK_BACKSPACE}, {Qt::Key_Tab, VK_TAB},
-    {Qt::Key_Backtab, VK_BACKTAB},     {Qt::Key_Return, VK_NEWLINE},
-    {Qt::Key_Enter, VK_ENTER},         {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CTRL},        {Qt::Key_Alt, VK_ALT},
-    {Qt::Key_AltGr, VK_ALTGRAF},       {Qt::Key_Pause, VK_PAUSE},
-    {Qt::Key_CapsLock, VK_CAPSLOCK},   {Qt::Key_Escape, VK_ESC},
-    {Qt::Key_Space, VK_SPACE},         {Qt::Key_PageUp, VK_PAGEUP},
-    {Qt::Key_PageDown, VK_PAGEDOWN},   {Qt::Key_End, VK_END},
-    {Qt::Key_Home, VK_HOME},           {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},               {Qt::Key_Right, VK_RIGHT},
-    {Qt::Key_Down, VK_DOWN},           {Qt::Key_Print, VK_PRINTSCRN},
-    {Qt::Key_Insert, VK_INSERT},       {Qt::Key_Delete, VK_DELETE},
-    {Qt::Key_ScrollLock, VK_SCRLLOCK}, {Qt::Key_NumLock, VK_NUMLOCK},
-    {Qt::Key_SysReq, VK_SYSRQ},        {Qt::Key_Cancel, VK_BREAK},
+    {Qt::Key_Backspace, VK_BACKSPACE},
+    {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_BACKTAB},
+    {Qt::Key_Return, VK_NEWLINE},
+    {Qt::Key_Enter, VK_ENTER},
+    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CTRL},
+    {Qt::Key_Alt, VK_ALT},
+    {Qt::Key_AltGr, VK_ALTGRAF},
+    {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPSLOCK},
+    {Qt::Key_Escape, VK_ESC},
+    {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PAGEUP},
+    {Qt::Key_PageDown, VK_PAGEDOWN},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Print, VK_PRINTSCRN},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_ScrollLock, VK_SCRLLOCK},
+    {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_SysReq, VK_SYSRQ},
+    {Qt::Key_Cancel, VK_BREAK},
 };
 
 // The character a key has without Qt's text (events made by programs).
 const struct {
   USHORT vk;
   BYTE ch;
-} kVkChars[] = {{VK_BACKSPACE, 8}, {VK_TAB, 9},    {VK_BACKTAB, 9}, {VK_NEWLINE, 13},
-                {VK_ENTER, 13},    {VK_ESC, 27},   {VK_SPACE, 32}};
+} kVkChars[] = {{VK_BACKSPACE, 8}, {VK_TAB, 9},  {VK_BACKTAB, 9}, {VK_NEWLINE, 13},
+                {VK_ENTER, 13},    {VK_ESC, 27}, {VK_SPACE, 32}};
 
 // Keypad keys as cursor keys (Num Lock off) and the digits they carry.
 const struct {
   int qt;
   BYTE ch;
-} kKeypad[] = {{Qt::Key_Up, '8'},     {Qt::Key_Down, '2'},     {Qt::Key_Left, '4'},
-               {Qt::Key_Right, '6'},  {Qt::Key_PageUp, '9'},   {Qt::Key_PageDown, '3'},
-               {Qt::Key_Home, '7'},   {Qt::Key_End, '1'},      {Qt::Key_Insert, '0'},
+} kKeypad[] = {{Qt::Key_Up, '8'},     {Qt::Key_Down, '2'},   {Qt::Key_Left, '4'},
+               {Qt::Key_Right, '6'},  {Qt::Key_PageUp, '9'}, {Qt::Key_PageDown, '3'},
+               {Qt::Key_Home, '7'},   {Qt::Key_End, '1'},    {Qt::Key_Insert, '0'},
                {Qt::Key_Delete, '.'}, {Qt::Key_Clear, '5'}};
 
 USHORT VirtualKey(int key) {
@@ -74,7 +88,7 @@ POINTL ScreenPoint(const WmWindow *w, POINTL local) {
 }
 
 bool NeedsKeep(const WmWindow *w) { return WmClassOf(w).kind != WK_CLIENT; }
-} // namespace
+}  // namespace
 
 POINTL QtToWindow(const WmWindow *w, const QPointF &local) {
   LONG l = 0, t = 0, r, b;
@@ -101,14 +115,14 @@ void QtMouseInput(QWidget *widget, HWND hwnd, QMouseEvent *e, bool keep) {
     target = cap;
     keep = NeedsKeep(cap);
   } else if (!cap && !WmEnabledChain(w)) {
-    return; // disabled windows get no input
+    return;  // disabled windows get no input
   }
   int base;
   switch (e->button() == Qt::NoButton ? Qt::LeftButton : e->button()) {
   case Qt::RightButton: base = WM_BUTTON2DOWN; break;
   case Qt::MiddleButton: base = WM_BUTTON3DOWN; break;
   case Qt::LeftButton: base = WM_BUTTON1DOWN; break;
-  default: return; // other buttons have no messages
+  default: return;  // other buttons have no messages
   }
   USHORT msg;
   switch (e->type()) {
@@ -129,8 +143,10 @@ void QtKeyInput(HWND hwnd, QKeyEvent *e, bool keep) {
   TrackModifiers(mods);
   int key = e->key();
   USHORT vk = VirtualKey(key);
-  if (vk == VK_SHIFT || vk == VK_CTRL || vk == VK_ALT) WmKeyEvent(vk, down, false);
-  else if (vk == VK_CAPSLOCK || vk == VK_NUMLOCK || vk == VK_SCRLLOCK) WmKeyEvent(vk, down, true);
+  if (vk == VK_SHIFT || vk == VK_CTRL || vk == VK_ALT)
+    WmKeyEvent(vk, down, false);
+  else if (vk == VK_CAPSLOCK || vk == VK_NUMLOCK || vk == VK_SCRLLOCK)
+    WmKeyEvent(vk, down, true);
   USHORT fl = KcMods(mods);
   if (vk == VK_SHIFT) fl = down ? (fl | KC_SHIFT) : (fl & ~KC_SHIFT);
   if (vk == VK_CTRL) fl = down ? (fl | KC_CTRL) : (fl & ~KC_CTRL);
@@ -166,9 +182,11 @@ void QtKeyInput(HWND hwnd, QKeyEvent *e, bool keep) {
   if (vk) fl |= KC_VIRTUALKEY;
   ULONG scan = e->nativeScanCode() & 0xFFu;
   if (scan) fl |= KC_SCANCODE;
-  if (!down) fl |= KC_KEYUP | KC_PREVDOWN;
-  else if (e->isAutoRepeat()) fl |= KC_PREVDOWN;
-  if (!(fl & (KC_CHAR | KC_VIRTUALKEY | KC_SCANCODE))) return; // nothing a program can use
+  if (!down)
+    fl |= KC_KEYUP | KC_PREVDOWN;
+  else if (e->isAutoRepeat())
+    fl |= KC_PREVDOWN;
+  if (!(fl & (KC_CHAR | KC_VIRTUALKEY | KC_SCANCODE))) return;  // nothing a program can use
   int count = e->count() > 0 ? e->count() : 1;
   if (count > 255) count = 255;
   HWND target = WmGet(wm.focus) ? wm.focus : hwnd;
@@ -193,8 +211,8 @@ void QtWheelInput(HWND hwnd, QWheelEvent *e) {
   int delta = horz ? dx : dy;
   if (!delta) return;
   HWND frame = WmFrameOf(w->parent);
-  WmWindow *sb = frame ? WmGet(WinWindowFromID(frame, horz ? FID_HORZSCROLL : FID_VERTSCROLL))
-                       : nullptr;
+  WmWindow *sb =
+      frame ? WmGet(WinWindowFromID(frame, horz ? FID_HORZSCROLL : FID_VERTSCROLL)) : nullptr;
   if (!sb || !sb->sb) return;
   int notches = std::abs(delta) / 120;
   if (!notches) notches = 1;

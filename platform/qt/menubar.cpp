@@ -15,7 +15,7 @@
 
 namespace {
 class MenuBarWidget : public QMenuBar, public PmWidgetTag {
-public:
+ public:
   explicit MenuBarWidget(QWidget *parent) : QMenuBar(parent) {
     setNativeMenuBar(false);
     setFocusPolicy(Qt::NoFocus);
@@ -23,7 +23,7 @@ public:
 };
 
 class PopupMenu : public QMenu, public PmWidgetTag {
-public:
+ public:
   PopupMenu() : QMenu(nullptr) {}
 };
 
@@ -78,7 +78,7 @@ QAction *MakeAction(QWidget *owner, HWND menu, const WmMenuItem &it) {
   });
   return a;
 }
-} // namespace
+}  // namespace
 
 QWidget *QtMakeMenu(WmWindow *w, QWidget *parentWidget) {
   WmWindow *p = WmGet(w->parent);
@@ -170,7 +170,8 @@ void QtMenuItemChanged(WmWindow *w, int index) {
   }
   const WmMenuItem &it = w->menu->items[size_t(index)];
   QObject *o = rec->objs[size_t(index)].data();
-  if (QToolButton *b = qobject_cast<QToolButton *>(o)) ApplyButton(b, it);
+  if (QToolButton *b = qobject_cast<QToolButton *>(o))
+    ApplyButton(b, it);
   else if (QAction *a = qobject_cast<QAction *>(o)) {
     if (a->menu()) {
       a->setText(ItemText(it.text));

@@ -20,8 +20,10 @@ const struct {
 const struct {
   QMessageBox::StandardButton qt;
   USHORT id;
-} kIds[] = {{QMessageBox::Ok, MBID_OK},   {QMessageBox::Cancel, MBID_CANCEL},
-            {QMessageBox::Yes, MBID_YES}, {QMessageBox::No, MBID_NO},
+} kIds[] = {{QMessageBox::Ok, MBID_OK},
+            {QMessageBox::Cancel, MBID_CANCEL},
+            {QMessageBox::Yes, MBID_YES},
+            {QMessageBox::No, MBID_NO},
             {QMessageBox::Retry, MBID_RETRY}};
 
 QMessageBox::StandardButtons ButtonsOf(USHORT style) {
@@ -33,7 +35,7 @@ QMessageBox::StandardButtons ButtonsOf(USHORT style) {
   default: return QMessageBox::Ok;
   }
 }
-} // namespace
+}  // namespace
 
 USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT style) {
   QWidget *parent = nullptr;
@@ -46,22 +48,23 @@ USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT st
     }
   QMessageBox box(icon, PmFromCp850(caption), PmFromCp850(text), ButtonsOf(style), parent);
   box.setWindowModality((style & MB_SYSTEMMODAL) || !parent ? Qt::ApplicationModal
-                                                             : Qt::WindowModal);
+                                                            : Qt::WindowModal);
   bool done = false;
   QObject::connect(&box, &QMessageBox::finished, &box, [&done]() {
     done = true;
-    WinPostMsg(0, WM_NULL, 0, 0); // wakes the loop below
+    WinPostMsg(0, WM_NULL, 0, 0);  // wakes the loop below
   });
   box.show();
   bool quit = false;
   QMSG q, quitMsg{};
   while (!done && wm.up) {
-    if (WinGetMsg(wm.hab, &q, 0, 0, 0)) WinDispatchMsg(wm.hab, &q);
+    if (WinGetMsg(wm.hab, &q, 0, 0, 0))
+      WinDispatchMsg(wm.hab, &q);
     else if (q.msg == WM_QUIT) {
       quit = true;
       quitMsg = q;
-    }
-    else break; // the layer is gone
+    } else
+      break;  // the layer is gone
   }
   if (!done) box.hide();
   USHORT result = MBID_CANCEL;

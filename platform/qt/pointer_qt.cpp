@@ -29,7 +29,7 @@ QCursor cursor_of(const WmPointer *p) {
     for (int x = 0; x < p->cx; x++) {
       BYTE px = p->pixels[(size_t)y * p->cx + x];
       // Qt has no portable screen inversion: inverting pixels are drawn black.
-      QRgb c = px == PMPIX_WHITE ? qRgba(255, 255, 255, 255)
+      QRgb c = px == PMPIX_WHITE         ? qRgba(255, 255, 255, 255)
                : px == PMPIX_TRANSPARENT ? qRgba(0, 0, 0, 0)
                                          : qRgba(0, 0, 0, 255);
       img.setPixel(x, y, c);
@@ -52,7 +52,7 @@ void clear_override(void) {
   overriding = false;
 }
 
-} // namespace
+}  // namespace
 
 void QtPointerApply(const WmPointer *ptr, HWND target, bool hidden) {
   if (!QtInitOk()) return;

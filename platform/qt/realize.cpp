@@ -28,7 +28,7 @@ QRect QtRect(const WmWindow *w) {
   LONG ph = p ? p->cy : 0;
   return QRect(int(w->x - pl), int(ph - (w->y + w->cy) - pt), int(w->cx), int(w->cy));
 }
-} // namespace
+}  // namespace
 
 QWidget *QtParentWidget(const WmWindow *w) {
   const WmWindow *p = WmGet(w->parent);
@@ -38,7 +38,7 @@ QWidget *QtParentWidget(const WmWindow *w) {
 void QtRealize(WmWindow *w) {
   QWidget *pw = QtParentWidget(w);
   bool topLevel = w->parent == HWND_DESKTOP;
-  bool reachable = topLevel || pw; // object windows and their children have none
+  bool reachable = topLevel || pw;  // object windows and their children have none
   QWidget *made = nullptr;
   switch (WmClassOf(w).kind) {
   case WK_CLIENT:
@@ -60,15 +60,12 @@ void QtRealize(WmWindow *w) {
       made = s;
     }
     break;
-  case WK_MENU:
-    made = QtMakeMenu(w, pw);
-    break;
-  case WK_STATIC: // the controls (ctl_*.cpp)
+  case WK_MENU: made = QtMakeMenu(w, pw); break;
+  case WK_STATIC:  // the controls (ctl_*.cpp)
     made = QtMakeControl(w, pw);
     break;
   case WK_TITLEBAR:
-  case WK_MINMAX:
-    break;
+  case WK_MINMAX: break;
   }
   w->widget = made;
   if (!made) return;
@@ -126,8 +123,10 @@ void QtText(WmWindow *w) {
   if (!wid) return;
   if (!w->frame && QtCtlText(w, false)) return;
   QString t = PmFromCp850(w->text.c_str(), int(w->text.size()));
-  if (w->frame) wid->setWindowTitle(t);
-  else if (QLabel *l = qobject_cast<QLabel *>(wid)) l->setText(t);
+  if (w->frame)
+    wid->setWindowTitle(t);
+  else if (QLabel *l = qobject_cast<QLabel *>(wid))
+    l->setText(t);
 }
 
 void QtFocus(WmWindow *w) {

@@ -19,7 +19,7 @@ USHORT CodeOf(int action) {
   default: return 0;
   }
 }
-} // namespace
+}  // namespace
 
 ScrollBarWidget::ScrollBarWidget(Qt::Orientation o, QWidget *parent) : QScrollBar(o, parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -48,9 +48,15 @@ void ScrollBarWidget::deliver(const QEvent *original) {
   if (!original) return;
   std::unique_ptr<QEvent> e(original->clone());
   switch (e->type()) {
-  case QEvent::MouseButtonPress: QScrollBar::mousePressEvent(static_cast<QMouseEvent *>(e.get())); break;
-  case QEvent::MouseButtonRelease: QScrollBar::mouseReleaseEvent(static_cast<QMouseEvent *>(e.get())); break;
-  case QEvent::MouseButtonDblClick: QScrollBar::mousePressEvent(static_cast<QMouseEvent *>(e.get())); break;
+  case QEvent::MouseButtonPress:
+    QScrollBar::mousePressEvent(static_cast<QMouseEvent *>(e.get()));
+    break;
+  case QEvent::MouseButtonRelease:
+    QScrollBar::mouseReleaseEvent(static_cast<QMouseEvent *>(e.get()));
+    break;
+  case QEvent::MouseButtonDblClick:
+    QScrollBar::mousePressEvent(static_cast<QMouseEvent *>(e.get()));
+    break;
   case QEvent::MouseMove: QScrollBar::mouseMoveEvent(static_cast<QMouseEvent *>(e.get())); break;
   default: break;
   }

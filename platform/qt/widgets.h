@@ -37,10 +37,10 @@ POINTL QtToWindow(const WmWindow *w, const QPointF &local);
 
 // ---- client_widget.cpp ------------------------------------------------------
 class ClientWidget : public QWidget, public PmWidgetTag {
-public:
+ public:
   explicit ClientWidget(QWidget *parent);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
   void mouseReleaseEvent(QMouseEvent *e) override;
@@ -57,11 +57,11 @@ QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget);
 
 // ---- scrollbar_widget.cpp -------------------------------------------------------
 class ScrollBarWidget : public QScrollBar, public PmWidgetTag {
-public:
+ public:
   ScrollBarWidget(Qt::Orientation o, QWidget *parent);
-  void deliver(const QEvent *original); // the default handling of the event
+  void deliver(const QEvent *original);  // the default handling of the event
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent *e) override;
   void mouseReleaseEvent(QMouseEvent *e) override;
   void mouseDoubleClickEvent(QMouseEvent *e) override;
@@ -71,7 +71,7 @@ protected:
 
 // ---- menubar.cpp -----------------------------------------------------------------
 QWidget *QtMakeMenu(WmWindow *w, QWidget *parentWidget);
-void QtMenuForget(WmWindow *w); // drops the Qt record of a menu window
+void QtMenuForget(WmWindow *w);  // drops the Qt record of a menu window
 
 // ---- realize.cpp ------------------------------------------------------------------
 QWidget *QtParentWidget(const WmWindow *w);

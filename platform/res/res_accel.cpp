@@ -22,7 +22,7 @@ bool EntryIsValid(const ACCEL &a) {
   default: return false;
   }
 }
-} // namespace
+}  // namespace
 
 extern "C" PMACCELTPL *PmResParseAccel(const BYTE *data, ULONG size) {
   PmResReader r = PmResReaderOf(data, size);

@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace {
-constexpr ULONG kItemFixedBytes = 18; // id, class, style, position, size, text length
+constexpr ULONG kItemFixedBytes = 18;  // id, class, style, position, size, text length
 
 const char *ClassName(USHORT code) {
   switch (code) {
@@ -58,7 +58,7 @@ char *CopyText(char **next, const BYTE *t, USHORT len) {
   *next += len + 1u;
   return at;
 }
-} // namespace
+}  // namespace
 
 extern "C" PMDLGTPL *PmResParseDialog(const BYTE *data, ULONG size) {
   // First pass: check everything and count the text bytes.
@@ -66,14 +66,14 @@ extern "C" PMDLGTPL *PmResParseDialog(const BYTE *data, ULONG size) {
   Rect frame;
   bool ok = ReadRect(&r, &frame);
   ULONG fcf = U32(&r);
-  U32(&r); // style: any WS_ bits
+  U32(&r);  // style: any WS_ bits
   USHORT titleLen;
   ok = ok && Text(&r, &titleLen) && !(fcf & ~ULONG(PMRES_DIALOG_FCF_BITS));
   USHORT count = PmResU16(&r);
   ok = ok && r.ok && count <= PMRES_DIALOG_MAX_ITEMS && count <= r.left / kItemFixedBytes;
   ULONG textBytes = titleLen + 1u;
   for (USHORT i = 0; ok && i < count; i++) {
-    PmResU16(&r); // id
+    PmResU16(&r);  // id
     USHORT cls = PmResU16(&r);
     U32(&r);
     Rect rc;

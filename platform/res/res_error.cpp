@@ -9,7 +9,7 @@
 
 namespace {
 std::atomic<PFNPMRESERROR> g_hook{nullptr};
-} // namespace
+}  // namespace
 
 void PmResFail(ULONG code, const char *text) {
   PmSetErrorInfo(code, text);

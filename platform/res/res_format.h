@@ -44,14 +44,14 @@
 #define PMRES_ROW_BYTES(cx, bits) (((unsigned)(cx) * (unsigned)(bits) + 7u) / 8u)
 
 /* The style and attribute bits a menu item may carry. */
-#define PMRES_MENU_STYLE_BITS                                                              \
-  (MIS_TEXT | MIS_SEPARATOR | MIS_SUBMENU | MIS_BUTTONSEPARATOR | MIS_BREAK |              \
-   MIS_BREAKSEPARATOR | MIS_STATIC | MIS_HELP | MIS_SYSCOMMAND)
+#define PMRES_MENU_STYLE_BITS                                                                      \
+  (MIS_TEXT | MIS_SEPARATOR | MIS_SUBMENU | MIS_BUTTONSEPARATOR | MIS_BREAK | MIS_BREAKSEPARATOR | \
+   MIS_STATIC | MIS_HELP | MIS_SYSCOMMAND)
 #define PMRES_MENU_ATTR_BITS (MIA_CHECKED | MIA_DISABLED | MIA_HILITED)
 /* The flag bits an accelerator entry may carry, and the key kinds of which
  * exactly one is set. */
-#define PMRES_ACCEL_FLAG_BITS                                                              \
-  (AF_CHAR | AF_VIRTUALKEY | AF_SCANCODE | AF_SHIFT | AF_CONTROL | AF_ALT | AF_LONEKEY |   \
+#define PMRES_ACCEL_FLAG_BITS                                                            \
+  (AF_CHAR | AF_VIRTUALKEY | AF_SCANCODE | AF_SHIFT | AF_CONTROL | AF_ALT | AF_LONEKEY | \
    AF_SYSCOMMAND | AF_HELP)
 #define PMRES_ACCEL_KIND_BITS (AF_CHAR | AF_VIRTUALKEY | AF_SCANCODE)
 
@@ -65,6 +65,7 @@
 #define PMRES_DLG_STATIC 4
 #define PMRES_DLG_SCROLLBAR 5
 /* The frame flags a dialog may ask for. */
-#define PMRES_DIALOG_FCF_BITS (FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER | FCF_DLGBORDER | FCF_NOBORDER)
+#define PMRES_DIALOG_FCF_BITS \
+  (FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER | FCF_DLGBORDER | FCF_NOBORDER)
 
 #endif

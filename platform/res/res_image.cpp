@@ -29,7 +29,7 @@ PMIMAGETPL *Malformed() {
   PmResFail(PMERR_RESOURCE_MALFORMED, "malformed image resource");
   return nullptr;
 }
-} // namespace
+}  // namespace
 
 extern "C" PMIMAGETPL *PmResParseImage(const BYTE *data, ULONG size) {
   PmResReader r = PmResReaderOf(data, size);

@@ -10,12 +10,12 @@
 #include <cstring>
 
 namespace {
-constexpr ULONG kMinItemBytes = 8; // style, attr, id, text length
+constexpr ULONG kMinItemBytes = 8;  // style, attr, id, text length
 
 struct MenuCounts {
   ULONG menus;
   ULONG items;
-  ULONG textBytes; // every text with its NUL
+  ULONG textBytes;  // every text with its NUL
 };
 
 // The checks of one item's header and text; the submenu follows separately.
@@ -23,7 +23,7 @@ bool ItemIsValid(USHORT style, USHORT attr, USHORT textLen, const BYTE *text) {
   if (style & ~PMRES_MENU_STYLE_BITS) return false;
   if (attr & ~PMRES_MENU_ATTR_BITS) return false;
   bool isText = style & MIS_TEXT, isSep = style & MIS_SEPARATOR;
-  if (isText == isSep) return false; // exactly one kind
+  if (isText == isSep) return false;  // exactly one kind
   if (isSep && (textLen || (style & MIS_SUBMENU))) return false;
   if (textLen > PMRES_MENU_TEXT_MAX || std::memchr(text, 0, textLen)) return false;
   return true;
@@ -39,7 +39,7 @@ bool MeasureMenu(PmResReader *r, int depth, MenuCounts *c) {
   c->items += count;
   for (USHORT i = 0; i < count; ++i) {
     USHORT style = PmResU16(r), attr = PmResU16(r);
-    PmResU16(r); // id: any value
+    PmResU16(r);  // id: any value
     USHORT textLen = PmResU16(r);
     const BYTE *text = PmResBytes(r, textLen);
     if (!r->ok || !ItemIsValid(style, attr, textLen, text)) return false;
@@ -76,7 +76,7 @@ PMMENUTPL *BuildMenu(PmResReader *r, MenuBuild *b) {
   }
   return menu;
 }
-} // namespace
+}  // namespace
 
 extern "C" PMMENUTPL *PmResParseMenu(const BYTE *data, ULONG size) {
   PmResReader r = PmResReaderOf(data, size);

@@ -6,9 +6,9 @@
 #include "platform/pmtypes.h"
 
 struct PmResReader {
-  const BYTE *p; // next byte
-  ULONG left;    // bytes after p
-  bool ok;       // false once a read ran past the end
+  const BYTE *p;  // next byte
+  ULONG left;     // bytes after p
+  bool ok;        // false once a read ran past the end
 };
 
 inline PmResReader PmResReaderOf(const BYTE *data, ULONG size) {

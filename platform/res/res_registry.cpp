@@ -28,7 +28,7 @@ ResModule *FindModule(HMODULE mod) {
     if (m.used && m.mod == mod) return &m;
   return nullptr;
 }
-} // namespace
+}  // namespace
 
 extern "C" BOOL PmResRegister(HMODULE mod, const PMRESOURCE *table, ULONG count) {
   if (!table && count) {
@@ -72,7 +72,7 @@ extern "C" BOOL DosGetResource(HMODULE mod, USHORT type, USHORT id, const BYTE *
       for (ULONG i = 0; i < m->count; ++i) {
         const PMRESOURCE &r = m->table[i];
         if (r.type != type || r.id != id) continue;
-        if (!r.data && r.size) break; // a broken entry is as good as none
+        if (!r.data && r.size) break;  // a broken entry is as good as none
         *ppdata = r.data;
         *psize = r.size;
         return TRUE;

@@ -35,12 +35,14 @@ int Upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 bool Matches(const ACCEL &a, USHORT fl, USHORT ch, USHORT vk, BYTE scan) {
   bool shift = fl & KC_SHIFT, ctrl = fl & KC_CTRL, alt = fl & KC_ALT;
   if (bool(a.fs & AF_CONTROL) != ctrl || bool(a.fs & AF_ALT) != alt) return false;
-  if (a.fs & AF_VIRTUALKEY) return (fl & KC_VIRTUALKEY) && vk == a.key && bool(a.fs & AF_SHIFT) == shift;
-  if (a.fs & AF_SCANCODE) return (fl & KC_SCANCODE) && scan == a.key && bool(a.fs & AF_SHIFT) == shift;
+  if (a.fs & AF_VIRTUALKEY)
+    return (fl & KC_VIRTUALKEY) && vk == a.key && bool(a.fs & AF_SHIFT) == shift;
+  if (a.fs & AF_SCANCODE)
+    return (fl & KC_SCANCODE) && scan == a.key && bool(a.fs & AF_SHIFT) == shift;
   if (!(fl & KC_CHAR)) return false;
   if ((a.fs & AF_SHIFT) && !shift) return false;
   int c = ch;
-  if (ctrl && c > 0 && c < 32) c += '@'; // a control character is its letter
+  if (ctrl && c > 0 && c < 32) c += '@';  // a control character is its letter
   return Upper(c) == Upper(a.key);
 }
 
@@ -68,7 +70,7 @@ bool TranslateWith(HACCEL h, HWND target, QMSG *q) {
   WmAccelTable *t = Lookup(h);
   return t && Translate(t->entries.data(), t->entries.size(), target, q);
 }
-} // namespace
+}  // namespace
 
 bool WmTranslateAccel(QMSG *q) {
   if (q->msg != WM_CHAR) return false;

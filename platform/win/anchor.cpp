@@ -7,7 +7,7 @@
 
 namespace {
 void ResourceError(ULONG code, const char *text) { PmSetErrorInfo(code, text); }
-} // namespace
+}  // namespace
 
 extern "C" HAB WinInitialize(USHORT options) {
   if (wm.up) {
@@ -56,7 +56,7 @@ extern "C" BOOL WinTerminate(HAB hab) {
   wm.shutdownCancelled = false;
   wm.hmq = 0;
   PmResSetErrorHook(nullptr);
-  QtPump(false, 0); // lets Qt delete the widgets of the windows
+  QtPump(false, 0);  // lets Qt delete the widgets of the windows
   wm.up = false;
   wm.hab = 0;
   return TRUE;
@@ -92,6 +92,4 @@ extern "C" BOOL WinCancelShutdown(HMQ hmq, BOOL fForever) {
 
 void PmSetIdleHook(void (*hook)(void)) { wm.idleHook = hook; }
 
-void PmSetMsgBoxHook(USHORT (*hook)(const char *, const char *, USHORT)) {
-  wm.msgBoxHook = hook;
-}
+void PmSetMsgBoxHook(USHORT (*hook)(const char *, const char *, USHORT)) { wm.msgBoxHook = hook; }

@@ -53,7 +53,7 @@ bool WordRange(HWND hwnd, SHORT index, size_t size, const char *who, WmWindow **
   *pw = w;
   return true;
 }
-} // namespace
+}  // namespace
 
 void WmRegisterSystemClasses(void) {
   wm.classes.clear();
@@ -120,15 +120,11 @@ extern "C" MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp
   WmWindow *w = WmGet(hwnd);
   if (!w) return 0;
   switch (msg) {
-  case WM_PAINT:
-    WinValidateRect(hwnd, nullptr, FALSE);
-    return 0;
+  case WM_PAINT: WinValidateRect(hwnd, nullptr, FALSE); return 0;
   case WM_CHAR:
   case WM_HELP:
-  case WM_SYSCOMMAND:
-    return ToOwner(hwnd, msg, mp1, mp2);
-  default:
-    return 0;
+  case WM_SYSCOMMAND: return ToOwner(hwnd, msg, mp1, mp2);
+  default: return 0;
   }
 }
 

@@ -25,21 +25,18 @@ void UncheckGroupMates(WmWindow *w) {
     if (t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON) QtButtonSetChecked(c, false);
   }
 }
-} // namespace
+}  // namespace
 
 void WmButtonAutoCheck(HWND button) {
   WmWindow *w = WmGet(button);
   if (!w) return;
   switch (TypeOf(w)) {
-  case BS_AUTOCHECKBOX:
-    QtButtonSetChecked(w, !QtButtonChecked(w));
-    break;
+  case BS_AUTOCHECKBOX: QtButtonSetChecked(w, !QtButtonChecked(w)); break;
   case BS_AUTORADIOBUTTON:
     UncheckGroupMates(w);
     QtButtonSetChecked(w, true);
     break;
-  default:
-    break;
+  default: break;
   }
 }
 
@@ -64,16 +61,17 @@ MRESULT WmButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WmButtonClicked(hwnd);
     }
     return 0;
-  case BM_QUERYCHECK:
-    return MRESULT(ULONG(QtButtonChecked(w)));
+  case BM_QUERYCHECK: return MRESULT(ULONG(QtButtonChecked(w)));
   case BM_SETCHECK: {
     int was = QtButtonChecked(w);
     QtButtonSetChecked(w, SHORT1FROMMP(mp1) != 0);
     return MRESULT(ULONG(was));
   }
   case BM_SETDEFAULT:
-    if (mp1) w->style |= BS_DEFAULT;
-    else w->style &= ~ULONG(BS_DEFAULT);
+    if (mp1)
+      w->style |= BS_DEFAULT;
+    else
+      w->style &= ~ULONG(BS_DEFAULT);
     QtCtlStyle(w);
     return TRUE;
   case WM_BUTTON1DOWN:
@@ -82,16 +80,13 @@ MRESULT WmButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if ((w = WmGet(hwnd))) QtCtlDeliver(w);
     return TRUE;
   case WM_BUTTON1UP:
-  case WM_MOUSEMOVE:
-    QtCtlDeliver(w);
-    return TRUE;
+  case WM_MOUSEMOVE: QtCtlDeliver(w); return TRUE;
   case WM_CHAR:
     // Space clicks the button (on its release, as Qt does); arrows, Tab,
     // Enter, Esc and letters (mnemonics) are the dialog's.
     if (WmCtlKeyForOwner(mp1, mp2, true) || WmCtlLetter(mp1, mp2) || !QtCtlDeliver(w))
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     return TRUE;
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }

@@ -12,23 +12,16 @@ MRESULT WmEntryProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     QtEntrySetLimit(w, limit);
     return TRUE;
   }
-  case EM_SETSEL:
-    QtEntrySetSel(w, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-    return TRUE;
-  case EM_QUERYSEL:
-    return MRESULT(QtEntryQuerySel(w));
-  case WM_SETFOCUS:
-    WmCtlNotify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
-    return 0;
+  case EM_SETSEL: QtEntrySetSel(w, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return TRUE;
+  case EM_QUERYSEL: return MRESULT(QtEntryQuerySel(w));
+  case WM_SETFOCUS: WmCtlNotify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS); return 0;
   case WM_BUTTON1DOWN:
   case WM_BUTTON1DBLCLK:
     if (wm.focus != hwnd && WmEnabledChain(w)) WinSetFocus(HWND_DESKTOP, hwnd);
     if ((w = WmGet(hwnd))) QtCtlDeliver(w);
     return TRUE;
   case WM_BUTTON1UP:
-  case WM_MOUSEMOVE:
-    QtCtlDeliver(w);
-    return TRUE;
+  case WM_MOUSEMOVE: QtCtlDeliver(w); return TRUE;
   case WM_CHAR:
     // Left and right move the cursor; up and down, Tab, Enter and Esc
     // belong to the dialog.
@@ -38,7 +31,6 @@ MRESULT WmEntryProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (!QtCtlDeliver(w)) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     return TRUE;
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }

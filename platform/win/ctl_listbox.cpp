@@ -15,17 +15,14 @@ MRESULT WmListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   case LM_QUERYSELECTION:
   case LM_QUERYITEMTEXT:
   case LM_QUERYITEMTEXTLENGTH:
-  case LM_SETTOPINDEX:
-    return QtListMsg(w, msg, mp1, mp2);
+  case LM_SETTOPINDEX: return QtListMsg(w, msg, mp1, mp2);
   case WM_BUTTON1DOWN:
   case WM_BUTTON1DBLCLK:
     if (wm.focus != hwnd && WmEnabledChain(w)) WinSetFocus(HWND_DESKTOP, hwnd);
     if ((w = WmGet(hwnd))) QtCtlDeliver(w);
     return TRUE;
   case WM_BUTTON1UP:
-  case WM_MOUSEMOVE:
-    QtCtlDeliver(w);
-    return TRUE;
+  case WM_MOUSEMOVE: QtCtlDeliver(w); return TRUE;
   case WM_CHAR: {
     USHORT fl = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
     if ((fl & KC_VIRTUALKEY) && (vk == VK_NEWLINE || vk == VK_ENTER)) {
@@ -37,8 +34,7 @@ MRESULT WmListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     return TRUE;
   }
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 

@@ -18,9 +18,7 @@ void WmCtlNotify(HWND control, USHORT code) {
   WmSend(t, WM_CONTROL, MPFROM2SHORT(w->id, code), MPFROMLONG(control));
 }
 
-bool WmIsClass(const WmWindow *w, const char *cls) {
-  return w && WmClassOf(w).name == cls;
-}
+bool WmIsClass(const WmWindow *w, const char *cls) { return w && WmClassOf(w).name == cls; }
 
 // Tab, back-tab, Enter and Esc move around or end the dialog; arrows move
 // within a group except in controls that use them themselves.
@@ -32,15 +30,12 @@ bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo) {
   case VK_BACKTAB:
   case VK_NEWLINE:
   case VK_ENTER:
-  case VK_ESC:
-    return true;
+  case VK_ESC: return true;
   case VK_LEFT:
   case VK_RIGHT:
   case VK_UP:
-  case VK_DOWN:
-    return arrowsToo;
-  default:
-    return false;
+  case VK_DOWN: return arrowsToo;
+  default: return false;
   }
 }
 

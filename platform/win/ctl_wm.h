@@ -26,45 +26,45 @@ bool WmIsClass(const WmWindow *w, const char *cls);
 // The class procedure's share of WM_CHAR: true when the key belongs to the
 // dialog (passed to the owner), false when the control handles it.
 bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo);
-bool WmCtlLetter(MPARAM mp1, MPARAM mp2); // a letter a button leaves to its dialog (mnemonics)
+bool WmCtlLetter(MPARAM mp1, MPARAM mp2);  // a letter a button leaves to its dialog (mnemonics)
 
 // ---- platform/win: dialogs ----------------------------------------------------
 // The state of a dialog window made by WinLoadDlg.
 struct WmDlg {
   HWND hwnd = 0;
-  HWND focus = 0;     // the item to focus when the dialog is shown
-  HWND prevFocus = 0; // the focus before the dialog, given back after its loop
-  LONG cxChar = 0, cyChar = 0; // the dialog font's average width and height
+  HWND focus = 0;               // the item to focus when the dialog is shown
+  HWND prevFocus = 0;           // the focus before the dialog, given back after its loop
+  LONG cxChar = 0, cyChar = 0;  // the dialog font's average width and height
   USHORT result = 0;
   bool dismissed = false;
 };
-WmDlg *WmDlgOf(HWND hwnd); // null when hwnd is no (live) dialog
+WmDlg *WmDlgOf(HWND hwnd);  // null when hwnd is no (live) dialog
 WmDlg *WmDlgAdd(HWND hwnd);
 void WmDlgDrop(HWND hwnd);
-HWND WmDlgDefaultButton(HWND dlg); // the first push button with BS_DEFAULT, or 0
+HWND WmDlgDefaultButton(HWND dlg);  // the first push button with BS_DEFAULT, or 0
 
 // ---- platform/qt: the control widgets -------------------------------------
-QWidget *QtMakeControl(WmWindow *w, QWidget *parent); // buttons, entry fields, lists, statics
+QWidget *QtMakeControl(WmWindow *w, QWidget *parent);  // buttons, entry fields, lists, statics
 // Applies the window's text to its control widget; false when it has none.
 // initial: the widget is being made (no EN_CHANGE).
 bool QtCtlText(WmWindow *w, bool initial);
 // Gives the kept Qt event of the message being dispatched back to the
 // control's widget; false when there is none.
 bool QtCtlDeliver(WmWindow *w);
-void QtCtlStyle(WmWindow *w); // the style bits changed (default button, read-only)
+void QtCtlStyle(WmWindow *w);  // the style bits changed (default button, read-only)
 
-int QtButtonChecked(WmWindow *w);              // 0 or 1
-void QtButtonSetChecked(WmWindow *w, bool on); // no notification
-bool QtButtonClick(WmWindow *w);               // as a user's click; false without widget
+int QtButtonChecked(WmWindow *w);               // 0 or 1
+void QtButtonSetChecked(WmWindow *w, bool on);  // no notification
+bool QtButtonClick(WmWindow *w);                // as a user's click; false without widget
 
 void QtEntrySetLimit(WmWindow *w, int limit);
 void QtEntrySetSel(WmWindow *w, int first, int end);
-ULONG QtEntryQuerySel(WmWindow *w); // first | end << 16
-void QtEntryPullText(WmWindow *w);  // the window's text from the widget
+ULONG QtEntryQuerySel(WmWindow *w);  // first | end << 16
+void QtEntryPullText(WmWindow *w);   // the window's text from the widget
 
 MRESULT QtListMsg(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2);
 
-void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar); // the dialog font's average width, height
+void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar);  // the dialog font's average width, height
 void QtEnableUpdates(WmWindow *w, bool enable);
 // A top-level dialog frame: a Qt dialog window kept above its owner's window.
 void QtDialogFrame(WmWindow *frame, WmWindow *owner);

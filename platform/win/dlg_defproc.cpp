@@ -135,20 +135,17 @@ MRESULT Key(WmWindow *dlg, MPARAM mp1, MPARAM mp2) {
   case VK_ESC:
     WinSendMsg(h, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     return TRUE;
-  default:
-    return FALSE;
+  default: return FALSE;
   }
 }
-} // namespace
+}  // namespace
 
 extern "C" MRESULT WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   WmWindow *w = WmGet(hwnd);
   if (!w) return 0;
   switch (msg) {
-  case WM_INITDLG:
-    return FALSE;
-  case WM_CHAR:
-    return Key(w, mp1, mp2);
+  case WM_INITDLG: return FALSE;
+  case WM_CHAR: return Key(w, mp1, mp2);
   case WM_SYSCOMMAND:
     if (SHORT1FROMMP(mp1) == SC_CLOSE) {
       WinPostMsg(hwnd, WM_CLOSE, 0, 0);
@@ -161,12 +158,8 @@ extern "C" MRESULT WinDefDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
   case WM_COMMAND:
     if (WmDlgOf(hwnd)) WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
     return 0;
-  case WM_CONTROL:
-    return 0;
-  case WM_DESTROY:
-    WmDlgDrop(hwnd);
-    return WmFrameProc(hwnd, msg, mp1, mp2);
-  default:
-    return WmFrameProc(hwnd, msg, mp1, mp2);
+  case WM_CONTROL: return 0;
+  case WM_DESTROY: WmDlgDrop(hwnd); return WmFrameProc(hwnd, msg, mp1, mp2);
+  default: return WmFrameProc(hwnd, msg, mp1, mp2);
   }
 }

@@ -7,10 +7,11 @@ namespace {
 HWND Item(HWND dlg, USHORT id, const char *who) {
   if (!WmCheck(dlg, who)) return 0;
   HWND item = WinWindowFromID(dlg, id);
-  if (!item) WmError(PMERR_INVALID_PARAMETER, "%s: no item %u in dialog %#x", who, id, (unsigned)dlg);
+  if (!item)
+    WmError(PMERR_INVALID_PARAMETER, "%s: no item %u in dialog %#x", who, id, (unsigned)dlg);
   return item;
 }
-} // namespace
+}  // namespace
 
 extern "C" BOOL WinSetDlgItemText(HWND hwndDlg, USHORT id, const char *text) {
   HWND item = Item(hwndDlg, id, "WinSetDlgItemText");

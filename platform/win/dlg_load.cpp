@@ -55,7 +55,7 @@ bool MakeItems(HWND frame, const PMDLGTPL *tpl, const WmDlg *d, LONG left, LONG 
   }
   return true;
 }
-} // namespace
+}  // namespace
 
 WmDlg *WmDlgOf(HWND hwnd) {
   if (!WmGet(hwnd)) return nullptr;
@@ -108,8 +108,8 @@ extern "C" BOOL WinMapDlgPoints(HWND hwndDlg, POINTL *pts, ULONG count, BOOL toW
   return TRUE;
 }
 
-extern "C" HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODULE mod,
-                           USHORT id, void *createParams) {
+extern "C" HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODULE mod, USHORT id,
+                           void *createParams) {
   if (!wm.up) {
     WmError(PMERR_NOT_INITIALIZED, "WinLoadDlg: the window system is not initialised");
     return 0;
@@ -118,7 +118,7 @@ extern "C" HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODU
   if (hwndParent != HWND_DESKTOP && !WmCheck(hwndParent, "WinLoadDlg")) return 0;
   if (hwndOwner && hwndOwner != HWND_DESKTOP && !WmCheck(hwndOwner, "WinLoadDlg")) return 0;
   PMDLGTPL *tpl = PmResLoadDialog(mod, id);
-  if (!tpl) return 0; // the resource layer recorded why
+  if (!tpl) return 0;  // the resource layer recorded why
   HWND prevFocus = wm.focus;
   ULONG fcf = tpl->flCreate;
   HWND frame = WinCreateStdWindow(hwndParent, tpl->style & ~WS_VISIBLE, &fcf, nullptr, tpl->title,
@@ -155,11 +155,11 @@ extern "C" HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODU
     }
     return 0;
   }
-  f->proc = dlgProc ? dlgProc : WinDefDlgProc; // the dialog procedure is the frame's
+  f->proc = dlgProc ? dlgProc : WinDefDlgProc;  // the dialog procedure is the frame's
   HWND first = FirstFocusItem(f);
   if (WmDlg *dd = WmDlgOf(frame)) dd->focus = first;
   MRESULT placed = WmSend(f, WM_INITDLG, MPFROMLONG(first), MPFROMP(createParams));
-  if (!WmGet(frame)) return 0; // destroyed by its own initialisation
+  if (!WmGet(frame)) return 0;  // destroyed by its own initialisation
   WmDlg *dd = WmDlgOf(frame);
   if (placed && dd) dd->focus = 0;
   if (dd && !dd->dismissed && first && !placed && WmGet(first)) WinSetFocus(HWND_DESKTOP, first);

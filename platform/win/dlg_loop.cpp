@@ -22,7 +22,7 @@ extern "C" USHORT WinProcessDlg(HWND hwndDlg) {
     WmError(PMERR_INVALID_HWND, "WinProcessDlg: %#x is no dialog", (unsigned)hwndDlg);
     return MBID_ERROR;
   }
-  if (d->dismissed) return d->result; // ended during its initialisation
+  if (d->dismissed) return d->result;  // ended during its initialisation
   HWND prevFocus = d->prevFocus, focus = d->focus;
   WmWindow *f = WmGet(hwndDlg);
   HWND owner = f->owner;
@@ -36,14 +36,14 @@ extern "C" USHORT WinProcessDlg(HWND hwndDlg) {
     HWND to = WmGet(focus) ? focus : hwndDlg;
     WinSetFocus(HWND_DESKTOP, to);
   } else {
-    WinSetFocus(HWND_DESKTOP, wm.focus); // Qt's focus, now that the window shows
+    WinSetFocus(HWND_DESKTOP, wm.focus);  // Qt's focus, now that the window shows
   }
   bool quit = false;
   QMSG q{}, quitMsg{};
   USHORT result = DID_CANCEL;
   for (;;) {
     d = WmDlgOf(hwndDlg);
-    if (!d) break; // destroyed inside its own loop
+    if (!d) break;  // destroyed inside its own loop
     if (d->dismissed) {
       result = d->result;
       break;
@@ -67,8 +67,8 @@ extern "C" USHORT WinProcessDlg(HWND hwndDlg) {
   return result;
 }
 
-extern "C" USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODULE mod,
-                            USHORT id, void *createParams) {
+extern "C" USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODULE mod, USHORT id,
+                            void *createParams) {
   HWND dlg = WinLoadDlg(hwndParent, hwndOwner, dlgProc, mod, id, createParams);
   if (!dlg) return MBID_ERROR;
   USHORT result = WinProcessDlg(dlg);

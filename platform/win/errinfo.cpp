@@ -13,7 +13,7 @@ namespace {
 thread_local ULONG t_code = 0;
 thread_local char t_text[128];
 std::mutex g_debugLock;
-} // namespace
+}  // namespace
 
 void WmError(ULONG code, const char *fmt, ...) {
   t_code = code;

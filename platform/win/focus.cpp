@@ -33,7 +33,7 @@ void Raise(WmWindow *w) {
   WmLinkChild(w, parent, HWND_TOP);
   WmRestack(parent);
 }
-} // namespace
+}  // namespace
 
 void WmSetFocusInternal(HWND hwnd, bool fromQt) {
   HWND old = wm.focus;
@@ -72,8 +72,10 @@ void WmFocusWindowGone(WmWindow *w) {
       }
     if (WmWindow *t = WmGet(next); t && t->frame) {
       HWND save = t->frame->focusSave;
-      if (Usable(save) && WmIsAncestor(next, save)) next = save;
-      else if (HWND c = WinWindowFromID(next, FID_CLIENT)) next = c;
+      if (Usable(save) && WmIsAncestor(next, save))
+        next = save;
+      else if (HWND c = WinWindowFromID(next, FID_CLIENT))
+        next = c;
     }
   } else if (Usable(w->parent)) {
     next = w->parent;
@@ -109,7 +111,9 @@ void WmTopLevelActivated(HWND frame, bool active) {
   }
 }
 
-extern "C" HWND WinQueryFocus(HWND hwndDesktop, BOOL lock) { return Usable(wm.focus) ? wm.focus : 0; }
+extern "C" HWND WinQueryFocus(HWND hwndDesktop, BOOL lock) {
+  return Usable(wm.focus) ? wm.focus : 0;
+}
 
 extern "C" BOOL WinSetFocus(HWND hwndDesktop, HWND hwnd) {
   if (!wm.up) {

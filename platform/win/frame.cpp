@@ -7,7 +7,7 @@
 #include "platform/win/wm.h"
 
 namespace {
-int g_forwarding = 0; // a frame is passing a message to its client
+int g_forwarding = 0;  // a frame is passing a message to its client
 
 WmWindow *Part(const WmWindow *frame, USHORT id) {
   for (WmWindow *c = WmGet(frame->firstChild); c; c = WmGet(c->next))
@@ -69,7 +69,7 @@ void ShellPosition(WmWindow *f) {
   bool sized = false;
   WmMove(f, pw / 8, ph - cy - ph / 16, cx, cy, &sized);
 }
-} // namespace
+}  // namespace
 
 LONG WmFrameBorder(ULONG fcf) {
   if (fcf & FCF_NOBORDER) return 0;
@@ -147,9 +147,7 @@ MRESULT WmFrameProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (!f || !f->frame) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
   case WM_SIZE:
-  case WM_UPDATEFRAME:
-    WmFrameLayout(f);
-    return 0;
+  case WM_UPDATEFRAME: WmFrameLayout(f); return 0;
   case WM_SYSCOMMAND:
     switch (SHORT1FROMMP(mp1)) {
     case SC_CLOSE: {
@@ -161,9 +159,7 @@ MRESULT WmFrameProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case SC_MAXIMIZE:
     case SC_RESTORE:
     case SC_MOVE:
-    case SC_SIZE:
-      QtFrameState(f, SHORT1FROMMP(mp1));
-      return 0;
+    case SC_SIZE: QtFrameState(f, SHORT1FROMMP(mp1)); return 0;
     case SC_NEXTWINDOW: {
       // The backmost sibling frame comes to the front and gets activated.
       HWND *last = WmLastChildRef(f->parent);
@@ -174,27 +170,23 @@ MRESULT WmFrameProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         }
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
     }
   case WM_HELP:
-    if (g_forwarding) return 0; // came back up from the client
+    if (g_forwarding) return 0;  // came back up from the client
     return ToClient(f, msg, mp1, mp2);
   case WM_COMMAND:
   case WM_CONTROL:
   case WM_VSCROLL:
   case WM_HSCROLL:
   case WM_INITMENU:
-  case WM_CLOSE:
-    return ToClient(f, msg, mp1, mp2);
+  case WM_CLOSE: return ToClient(f, msg, mp1, mp2);
   case WM_CREATE:
   case WM_DESTROY:
   case WM_ACTIVATE:
   case WM_SETFOCUS:
-  case WM_PAINT:
-    return 0;
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  case WM_PAINT: return 0;
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -211,9 +203,12 @@ extern "C" HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG *pflCre
                       FCF_DLGBORDER | FCF_NOBORDER | FCF_VERTSCROLL | FCF_HORZSCROLL |
                       FCF_TASKLIST | FCF_SHELLPOSITION | FCF_MENU | FCF_ACCELTABLE | FCF_ICON);
   // One border: none wins, then sizing, dialog, thin.
-  if (made & FCF_NOBORDER) made &= ~(FCF_SIZEBORDER | FCF_DLGBORDER | FCF_BORDER);
-  else if (made & FCF_SIZEBORDER) made &= ~(FCF_DLGBORDER | FCF_BORDER);
-  else if (made & FCF_DLGBORDER) made &= ~FCF_BORDER;
+  if (made & FCF_NOBORDER)
+    made &= ~(FCF_SIZEBORDER | FCF_DLGBORDER | FCF_BORDER);
+  else if (made & FCF_SIZEBORDER)
+    made &= ~(FCF_DLGBORDER | FCF_BORDER);
+  else if (made & FCF_DLGBORDER)
+    made &= ~FCF_BORDER;
   // Parts that exist only in a title bar.
   if (!(made & FCF_TITLEBAR)) made &= ~(FCF_SYSMENU | FCF_MINMAX);
   ULONG frameFcf = made & ~(FCF_MENU | FCF_ACCELTABLE | FCF_ICON);
@@ -228,8 +223,10 @@ extern "C" HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG *pflCre
   if (made & FCF_MINMAX)
     WinCreateWindow(frame, "#minmax", nullptr, WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_MINMAX,
                     nullptr, nullptr);
-  if ((made & FCF_MENU) && WinLoadMenu(frame, mod, resId)) f->frame->fcf |= FCF_MENU;
-  else made &= ~FCF_MENU;
+  if ((made & FCF_MENU) && WinLoadMenu(frame, mod, resId))
+    f->frame->fcf |= FCF_MENU;
+  else
+    made &= ~FCF_MENU;
   if (made & FCF_VERTSCROLL)
     WinCreateWindow(frame, WC_SCROLLBAR, nullptr, WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, frame,
                     HWND_TOP, FID_VERTSCROLL, nullptr, nullptr);

@@ -50,7 +50,7 @@ MRESULT Insert(WmWindow *w, const MENUITEM *mi, const char *text) {
   if (!mi) return Fail();
   std::vector<WmMenuItem> &items = w->menu->items;
   size_t pos = (mi->iPosition < 0 || size_t(mi->iPosition) > items.size()) ? items.size()
-                                                                          : size_t(mi->iPosition);
+                                                                           : size_t(mi->iPosition);
   WmMenuItem it;
   it.style = mi->afStyle;
   it.attr = mi->afAttribute;
@@ -69,7 +69,7 @@ MRESULT Insert(WmWindow *w, const MENUITEM *mi, const char *text) {
   QtMenuRebuild(w);
   return MRESULT(pos);
 }
-} // namespace
+}  // namespace
 
 HWND WmCreateMenuTree(const PMMENUTPL *tpl, HWND parent, HWND owner, USHORT id, int depth) {
   if (g_depth >= kMaxMenuDepth) {
@@ -114,7 +114,7 @@ MRESULT WmMenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     size_t left = from.size();
     QtMenuRebuild(hit.menu);
     if (sub && WmGet(sub)) WinDestroyWindow(sub);
-    return MRESULT(left); // the items left in the menu that held it
+    return MRESULT(left);  // the items left in the menu that held it
   }
   case MM_QUERYITEM: {
     MENUITEM *mi = (MENUITEM *)PVOIDFROMMP(mp2);
@@ -143,8 +143,7 @@ MRESULT WmMenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     QtMenuRebuild(hit.menu);
     return TRUE;
   }
-  case MM_QUERYITEMCOUNT:
-    return MRESULT(items.size());
+  case MM_QUERYITEMCOUNT: return MRESULT(items.size());
   case MM_ITEMIDFROMPOSITION: {
     SHORT pos = SHORT(SHORT1FROMMP(mp1));
     if (pos < 0 || size_t(pos) >= items.size()) return Fail();
@@ -189,8 +188,7 @@ MRESULT WmMenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     QtMenuItemChanged(hit.menu, hit.index);
     return TRUE;
   }
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -253,8 +251,9 @@ void WmMenuChosen(HWND menu, USHORT id) {
   if (InDisabledMenu(menu)) return;
   HWND target = WmMenuCommandTarget(menu);
   if (!target) return;
-  USHORT msg = (it.style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND : (it.style & MIS_HELP) ? WM_HELP
-                                                                                    : WM_COMMAND;
+  USHORT msg = (it.style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND
+               : (it.style & MIS_HELP)     ? WM_HELP
+                                           : WM_COMMAND;
   WinPostMsg(target, msg, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
@@ -290,8 +289,7 @@ extern "C" HWND WinCreateMenu(HWND hwndFrame, const PMMENUTPL *tpl) {
 extern "C" HWND WinLoadMenu(HWND hwndFrame, HMODULE mod, USHORT resId) {
   PMMENUTPL *tpl = PmResLoadMenu(mod, resId);
   if (!tpl) {
-    WmError(PMERR_RESOURCE_NOT_FOUND, "WinLoadMenu: no menu %u in module %u", resId,
-            (unsigned)mod);
+    WmError(PMERR_RESOURCE_NOT_FOUND, "WinLoadMenu: no menu %u in module %u", resId, (unsigned)mod);
     return 0;
   }
   HWND h = WinCreateMenu(hwndFrame, tpl);

@@ -1,27 +1,30 @@
 // Message boxes and the alarm.  A box can be answered without being shown:
 // by the automation's hook, or by QAR_AUTO_MSGBOX (ok, cancel, yes, no,
 // retry, or default for the box's first button) for unattended runs.
+#include <strings.h>
 #include <QByteArray>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/win/wm.h"
 
 namespace {
 // The buttons of each MB_ button style, the first being the default.
 const USHORT kButtons[][3] = {
-    {MBID_OK, 0, 0},                     // MB_OK
-    {MBID_OK, MBID_CANCEL, 0},           // MB_OKCANCEL
-    {MBID_YES, MBID_NO, 0},              // MB_YESNO
-    {MBID_YES, MBID_NO, MBID_CANCEL},    // MB_YESNOCANCEL
-    {MBID_RETRY, MBID_CANCEL, 0},        // MB_RETRYCANCEL
+    {MBID_OK, 0, 0},                   // MB_OK
+    {MBID_OK, MBID_CANCEL, 0},         // MB_OKCANCEL
+    {MBID_YES, MBID_NO, 0},            // MB_YESNO
+    {MBID_YES, MBID_NO, MBID_CANCEL},  // MB_YESNOCANCEL
+    {MBID_RETRY, MBID_CANCEL, 0},      // MB_RETRYCANCEL
 };
 const struct {
   const char *name;
   USHORT id;
-} kAnswers[] = {{"ok", MBID_OK}, {"cancel", MBID_CANCEL}, {"yes", MBID_YES},
-                {"no", MBID_NO}, {"retry", MBID_RETRY}};
+} kAnswers[] = {{"ok", MBID_OK},
+                {"cancel", MBID_CANCEL},
+                {"yes", MBID_YES},
+                {"no", MBID_NO},
+                {"retry", MBID_RETRY}};
 
 USHORT AutoAnswer(const char *answer, USHORT buttons) {
   USHORT want = 0;
@@ -31,7 +34,7 @@ USHORT AutoAnswer(const char *answer, USHORT buttons) {
     if (b && b == want) return b;
   return kButtons[buttons][0];
 }
-} // namespace
+}  // namespace
 
 extern "C" USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, const char *text,
                                 const char *caption, USHORT idWindow, USHORT flStyle) {

@@ -8,7 +8,7 @@
 #include "platform/win/wm.h"
 
 namespace {
-const qint64 kMaxSurfacePixels = qint64(1) << 26; // 64 Mpixel: beyond, no image
+const qint64 kMaxSurfacePixels = qint64(1) << 26;  // 64 Mpixel: beyond, no image
 
 QRect Whole(const WmWindow *w) { return QRect(0, 0, int(w->cx), int(w->cy)); }
 
@@ -30,7 +30,8 @@ void ToRectl(const QRect &q, RECTL *r) {
 // Bottom-up window coordinates to the image's top-down rows.
 QRegion ToImage(const WmWindow *w, const QRegion &bottomUp) {
   QRegion out;
-  for (const QRect &r : bottomUp) out += QRect(r.x(), int(w->cy) - (r.y() + r.height()), r.width(), r.height());
+  for (const QRect &r : bottomUp)
+    out += QRect(r.x(), int(w->cy) - (r.y() + r.height()), r.width(), r.height());
   return out;
 }
 
@@ -59,8 +60,10 @@ void ForArea(WmWindow *w, const QRegion &area, bool children,
 }
 
 void AddInvalid(WmWindow *w, const QRegion &r) {
-  if (w->surface) WmInvalidate(w, r);
-  else if (w->widget) w->widget->update();
+  if (w->surface)
+    WmInvalidate(w, r);
+  else if (w->widget)
+    w->widget->update();
 }
 
 void SubInvalid(WmWindow *w, const QRegion &r) { w->invalid -= r; }
@@ -68,7 +71,7 @@ void SubInvalid(WmWindow *w, const QRegion &r) { w->invalid -= r; }
 struct PaintRun {
   HWND hwnd;
   HPS hps;
-  HDC cachedDC; // made by WinBeginPaint(hps 0), closed by WinEndPaint
+  HDC cachedDC;  // made by WinBeginPaint(hps 0), closed by WinEndPaint
 };
 std::vector<PaintRun> g_paints;
 
@@ -85,7 +88,7 @@ void PaintTree(WmWindow *w) {
     c = next;
   }
 }
-} // namespace
+}  // namespace
 
 void WmSurfaceCreate(WmWindow *w) {
   w->surface = new PmSurface;
@@ -150,7 +153,7 @@ bool WmTakePaint(HWND filter, USHORT first, USHORT last, QMSG *out) {
   HWND found = 0;
   for (size_t i = 0; i < wm.paintList.size(); i++) {
     WmWindow *w = WmGet(wm.paintList[i]);
-    if (!w || w->invalid.isEmpty()) continue; // dropped from the list
+    if (!w || w->invalid.isEmpty()) continue;  // dropped from the list
     wm.paintList[keep++] = wm.paintList[i];
     if (!found && WmVisibleChain(w) && !w->destroying &&
         (!filter || w->hwnd == filter || WmIsAncestor(filter, w->hwnd)))
@@ -253,8 +256,7 @@ extern "C" BOOL WinEndPaint(HPS hps) {
     }
     return TRUE;
   }
-  WmError(PMERR_NOT_PAINTING, "WinEndPaint: presentation space %#x is not painting",
-          (unsigned)hps);
+  WmError(PMERR_NOT_PAINTING, "WinEndPaint: presentation space %#x is not painting", (unsigned)hps);
   return FALSE;
 }
 

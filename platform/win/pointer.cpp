@@ -12,7 +12,7 @@ constexpr HPOINTER LOAD_BASE = 0x00020000u;
 constexpr size_t MAX_LOADED = 4096;
 
 WmPointer sysPointers[4];
-std::vector<std::unique_ptr<WmPointer>> loaded; // by slot; null = free
+std::vector<std::unique_ptr<WmPointer>> loaded;  // by slot; null = free
 HPOINTER current = SYS_BASE + SPTR_ARROW;
 bool hidden = false;
 
@@ -40,7 +40,7 @@ void apply(void) {
   QtPointerApply(p, p->sys == SPTR_WAIT ? 0 : pointer_target(), hidden);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" HPOINTER WinQuerySysPointer(HWND, SHORT id, BOOL) {
   if (id < SPTR_ARROW || id > SPTR_WAIT) {
@@ -52,7 +52,7 @@ extern "C" HPOINTER WinQuerySysPointer(HWND, SHORT id, BOOL) {
 
 extern "C" HPOINTER WinLoadPointer(HWND, HMODULE mod, USHORT id) {
   PMIMAGETPL *img = PmResLoadImage(mod, RT_POINTER, id);
-  if (!img) return 0; // the reader recorded why
+  if (!img) return 0;  // the reader recorded why
   auto p = std::make_unique<WmPointer>();
   p->cx = img->cx;
   p->cy = img->cy;
@@ -73,8 +73,7 @@ extern "C" HPOINTER WinLoadPointer(HWND, HMODULE mod, USHORT id) {
 
 extern "C" BOOL WinDestroyPointer(HPOINTER hptr) {
   if (hptr < LOAD_BASE || hptr - LOAD_BASE >= loaded.size() || !loaded[hptr - LOAD_BASE]) {
-    WmError(PMERR_INVALID_PARAMETER, "WinDestroyPointer: %#x is no loaded pointer",
-            (unsigned)hptr);
+    WmError(PMERR_INVALID_PARAMETER, "WinDestroyPointer: %#x is no loaded pointer", (unsigned)hptr);
     return FALSE;
   }
   std::unique_ptr<WmPointer> p = std::move(loaded[hptr - LOAD_BASE]);

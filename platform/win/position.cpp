@@ -8,17 +8,22 @@ namespace {
 void SendShow(WmWindow *w, bool show) {
   HWND h = w->hwnd;
   if (show == ((w->style & WS_VISIBLE) != 0)) return;
-  if (show) w->style |= WS_VISIBLE;
-  else w->style &= ~WS_VISIBLE;
+  if (show)
+    w->style |= WS_VISIBLE;
+  else
+    w->style &= ~WS_VISIBLE;
   QtShow(w, show);
   if (WmWindow *again = WmGet(h)) WmSend(again, WM_SHOW, MPFROMSHORT(show), 0);
 }
 
 void FrameState(WmWindow *w, USHORT fl) {
   if (!w->frame) return;
-  if (fl & SWP_MINIMIZE) QtFrameState(w, SC_MINIMIZE);
-  else if (fl & SWP_MAXIMIZE) QtFrameState(w, SC_MAXIMIZE);
-  else if (fl & SWP_RESTORE) QtFrameState(w, SC_RESTORE);
+  if (fl & SWP_MINIMIZE)
+    QtFrameState(w, SC_MINIMIZE);
+  else if (fl & SWP_MAXIMIZE)
+    QtFrameState(w, SC_MAXIMIZE);
+  else if (fl & SWP_RESTORE)
+    QtFrameState(w, SC_RESTORE);
 }
 
 struct Moved {
@@ -71,11 +76,10 @@ void After(const SWP &s, const Moved &m) {
     HWND frame = WmFrameOf(w->hwnd);
     if (frame) WmActivateFrame(frame);
   }
-  if ((w = WmGet(s.hwnd)) && (s.fl & SWP_DEACTIVATE) && wm.focus &&
-      WmIsAncestor(w->hwnd, wm.focus))
+  if ((w = WmGet(s.hwnd)) && (s.fl & SWP_DEACTIVATE) && wm.focus && WmIsAncestor(w->hwnd, wm.focus))
     WmSetFocusInternal(0, false);
 }
-} // namespace
+}  // namespace
 
 LONG WmParentHeight(const WmWindow *w) {
   if (w->parent == HWND_DESKTOP) return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
@@ -139,8 +143,10 @@ void WmScreenOrigin(const WmWindow *w, LONG *x, LONG *y) {
 }
 
 void WmRestack(HWND parent) {
-  if (WmWindow *p = WmGet(parent)) QtRestack(p);
-  else QtRestack(nullptr);
+  if (WmWindow *p = WmGet(parent))
+    QtRestack(p);
+  else
+    QtRestack(nullptr);
 }
 
 extern "C" BOOL WinQueryWindowPos(HWND hwnd, SWP *pswp) {
@@ -230,8 +236,10 @@ extern "C" BOOL WinEnableWindow(HWND hwnd, BOOL enable) {
   if (!w) return FALSE;
   bool was = !(w->style & WS_DISABLED);
   if (was == (enable != FALSE)) return TRUE;
-  if (enable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
+  if (enable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   QtEnable(w, enable != FALSE);
   WmSend(w, WM_ENABLE, MPFROMSHORT(enable != FALSE), 0);
   return TRUE;

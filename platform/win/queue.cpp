@@ -6,7 +6,7 @@
 #include "platform/win/wm.h"
 
 namespace {
-const size_t kMaxPosted = 65536; // a queue this long means a runaway poster
+const size_t kMaxPosted = 65536;  // a queue this long means a runaway poster
 
 bool InRange(USHORT msg, USHORT first, USHORT last) {
   if (!first && !last) return true;
@@ -112,7 +112,7 @@ bool Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, std::shared_ptr<QEvent>
   if (!onGui) QtWake();
   return true;
 }
-} // namespace
+}  // namespace
 
 qint64 WmNow(void) { return wm.clock.isValid() ? wm.clock.elapsed() : 0; }
 
@@ -148,7 +148,7 @@ extern "C" BOOL WinGetMsg(HAB hab, QMSG *pqmsg, HWND filter, USHORT first, USHOR
   for (;;) {
     if (TakeAfterPump(pqmsg, filter, first, last, true)) return pqmsg->msg != WM_QUIT;
     RunIdleHook();
-    if (!wm.up) return FALSE; // the hook ended the layer
+    if (!wm.up) return FALSE;  // the hook ended the layer
     if (TakeAfterPump(pqmsg, filter, first, last, true)) return pqmsg->msg != WM_QUIT;
     Block();
   }
@@ -186,7 +186,7 @@ extern "C" MRESULT WinDispatchMsg(HAB hab, QMSG *pqmsg) {
   }
   if (!Usable(hab, "WinDispatchMsg")) return 0;
   WmWindow *w = WmGet(pqmsg->hwnd);
-  if (!w || w->destroying) return 0; // the window went away meanwhile
+  if (!w || w->destroying) return 0;  // the window went away meanwhile
   std::shared_ptr<QEvent> original;
   if (wm.lastGotOriginal && pqmsg->hwnd == wm.lastGot.hwnd && pqmsg->msg == wm.lastGot.msg &&
       pqmsg->mp1 == wm.lastGot.mp1 && pqmsg->mp2 == wm.lastGot.mp2 &&
@@ -204,8 +204,7 @@ extern "C" MRESULT WinDispatchMsg(HAB hab, QMSG *pqmsg) {
   MRESULT r = WmSend(w, pqmsg->msg, pqmsg->mp1, pqmsg->mp2);
   if (pqmsg->msg == WM_PAINT) {
     WmWindow *again = WmGet(h);
-    if (again && !again->invalid.isEmpty() && again->invalid == before)
-      again->invalid = QRegion();
+    if (again && !again->invalid.isEmpty() && again->invalid == before) again->invalid = QRegion();
   }
   wm.current = savedCurrent;
   wm.haveCurrent = savedHave;

@@ -11,7 +11,7 @@ void Clamp(WmScroll *s) {
   if (s->pos < s->first) s->pos = s->first;
   if (s->pos > s->last) s->pos = s->last;
 }
-} // namespace
+}  // namespace
 
 void WmScrollNotify(WmWindow *sb, USHORT code, SHORT pos) {
   HWND target = sb->owner ? sb->owner : sb->parent;
@@ -37,10 +37,8 @@ MRESULT WmScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Clamp(s);
     QtScrollSync(w);
     return TRUE;
-  case SBM_QUERYPOS:
-    return MRESULT(USHORT(s->pos));
-  case SBM_QUERYRANGE:
-    return MPFROM2SHORT(s->first, s->last);
+  case SBM_QUERYPOS: return MRESULT(USHORT(s->pos));
+  case SBM_QUERYRANGE: return MPFROM2SHORT(s->first, s->last);
   case WM_BUTTON1DOWN:
   case WM_BUTTON1DBLCLK:
     s->acted = false;
@@ -53,10 +51,7 @@ MRESULT WmScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WmScrollNotify(w, SB_ENDSCROLL, w->sb->pos);
     }
     return TRUE;
-  case WM_MOUSEMOVE:
-    QtDeliverOriginal(w);
-    return TRUE;
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  case WM_MOUSEMOVE: QtDeliverOriginal(w); return TRUE;
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }

@@ -4,11 +4,8 @@
 
 MRESULT WmStaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-  case WM_PAINT:
-    WinValidateRect(hwnd, nullptr, FALSE);
-    return 0;
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  case WM_PAINT: WinValidateRect(hwnd, nullptr, FALSE); return 0;
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
 
@@ -19,7 +16,6 @@ MRESULT WmPartProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   case WM_BUTTON2DOWN:
     if (WmWindow *w = WmGet(hwnd)) WmActivateFrame(w->parent);
     return TRUE;
-  default:
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }

@@ -4,11 +4,13 @@
 #include "platform/win/wm.h"
 
 namespace {
-const USHORT kFirstQueueTimerId = 0x7F00; // ids handed out for queue timers
+const USHORT kFirstQueueTimerId = 0x7F00;  // ids handed out for queue timers
 const size_t kMaxTimers = 1024;
 
-bool IsIn(HWND hwnd, HWND filter) { return !filter || hwnd == filter || WmIsAncestor(filter, hwnd); }
-} // namespace
+bool IsIn(HWND hwnd, HWND filter) {
+  return !filter || hwnd == filter || WmIsAncestor(filter, hwnd);
+}
+}  // namespace
 
 // A timer of no window (hwnd 0) with id 0 gets an id of its own; its
 // WM_TIMER has no window and is only seen by the message loop.

@@ -1,7 +1,7 @@
 // The window table: handles with generations, the child lists (z-order),
 // creation and destruction, procedures and subclassing.
-#include <QThread>
 #include <QCoreApplication>
+#include <QThread>
 #include <cstring>
 
 #include "platform/win/wm.h"
@@ -9,9 +9,9 @@
 WmState wm;
 
 namespace {
-const size_t kFirstSlot = 16; // below: the special handles
+const size_t kFirstSlot = 16;  // below: the special handles
 const size_t kMaxSlots = 65535;
-const int kMaxSendDepth = 250; // deeper nesting is a runaway recursion
+const int kMaxSendDepth = 250;  // deeper nesting is a runaway recursion
 
 int g_sendDepth = 0;
 
@@ -94,7 +94,7 @@ void FreeTree(WmWindow *w) {
   delete w->menu;
   delete w;
 }
-} // namespace
+}  // namespace
 
 bool WmOnGuiThread(void) {
   QCoreApplication *app = QCoreApplication::instance();
@@ -162,10 +162,14 @@ HWND *WmLastChildRef(HWND parent) {
 void WmUnlinkChild(WmWindow *w) {
   HWND *first = WmFirstChildRef(w->parent), *last = WmLastChildRef(w->parent);
   WmWindow *prev = WmGet(w->prev), *next = WmGet(w->next);
-  if (prev) prev->next = w->next;
-  else if (first && *first == w->hwnd) *first = w->next;
-  if (next) next->prev = w->prev;
-  else if (last && *last == w->hwnd) *last = w->prev;
+  if (prev)
+    prev->next = w->next;
+  else if (first && *first == w->hwnd)
+    *first = w->next;
+  if (next)
+    next->prev = w->prev;
+  else if (last && *last == w->hwnd)
+    *last = w->prev;
   w->prev = w->next = 0;
 }
 
@@ -179,20 +183,26 @@ void WmLinkChild(WmWindow *w, HWND parent, HWND behind) {
   if (sib && sib->parent == parent && sib != w) {
     w->prev = sib->hwnd;
     w->next = sib->next;
-    if (WmWindow *n = WmGet(sib->next)) n->prev = w->hwnd;
-    else *last = w->hwnd;
+    if (WmWindow *n = WmGet(sib->next))
+      n->prev = w->hwnd;
+    else
+      *last = w->hwnd;
     sib->next = w->hwnd;
   } else if (behind == HWND_BOTTOM) {
     w->prev = *last;
     w->next = 0;
-    if (WmWindow *l = WmGet(*last)) l->next = w->hwnd;
-    else *first = w->hwnd;
+    if (WmWindow *l = WmGet(*last))
+      l->next = w->hwnd;
+    else
+      *first = w->hwnd;
     *last = w->hwnd;
   } else {
     w->next = *first;
     w->prev = 0;
-    if (WmWindow *f = WmGet(*first)) f->prev = w->hwnd;
-    else *last = w->hwnd;
+    if (WmWindow *f = WmGet(*first))
+      f->prev = w->hwnd;
+    else
+      *last = w->hwnd;
     *first = w->hwnd;
   }
 }
@@ -213,8 +223,7 @@ MRESULT WmSend(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 extern "C" HWND WinCreateWindow(HWND hwndParent, const char *cls, const char *text, ULONG style,
                                 SHORT x, SHORT y, SHORT cx, SHORT cy, HWND hwndOwner,
-                                HWND hwndInsertBehind, USHORT id, void *ctlData,
-                                void *presParams) {
+                                HWND hwndInsertBehind, USHORT id, void *ctlData, void *presParams) {
   if (!wm.up) {
     WmError(PMERR_NOT_INITIALIZED, "WinCreateWindow: the window system is not initialised");
     return 0;
@@ -342,8 +351,10 @@ void WmDestroyAll(void) {
       if (!WinDestroyWindow(h)) {
         // A record that cannot be destroyed normally is unlinked by force.
         WmWindow *w = WmGet(h);
-        if (w) WmUnlinkChild(w);
-        else *first = 0;
+        if (w)
+          WmUnlinkChild(w);
+        else
+          *first = 0;
       }
     }
   }
@@ -456,7 +467,7 @@ extern "C" HENUM WinBeginEnumWindows(HWND hwndParent) {
     wm.enums.emplace_back();
   }
   wm.enumUsed[slot] = true;
-  list.insert(list.begin(), 0); // element 0 holds the read position
+  list.insert(list.begin(), 0);  // element 0 holds the read position
   wm.enums[slot] = std::move(list);
   return HENUM(slot + 1);
 }
@@ -471,7 +482,7 @@ extern "C" HWND WinGetNextWindow(HENUM henum) {
   while (size_t(l[0]) + 1 < l.size()) {
     HWND h = l[size_t(l[0]) + 1];
     l[0]++;
-    if (WmGet(h)) return h; // windows destroyed meanwhile are skipped
+    if (WmGet(h)) return h;  // windows destroyed meanwhile are skipped
   }
   return 0;
 }

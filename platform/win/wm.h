@@ -21,13 +21,13 @@ class QEvent;
 
 // What a window is realised as; system classes carry their own kind.
 enum WmKind : uint8_t {
-  WK_CLIENT,    // a program class: backing image shown by a client widget
-  WK_FRAME,     // WC_FRAME
-  WK_SCROLLBAR, // WC_SCROLLBAR
-  WK_MENU,      // WC_MENU
-  WK_STATIC,    // WC_STATIC
-  WK_TITLEBAR,  // WC_TITLEBAR: drawn by the frame's widget
-  WK_MINMAX,    // the min/max part: drawn by the frame's widget
+  WK_CLIENT,     // a program class: backing image shown by a client widget
+  WK_FRAME,      // WC_FRAME
+  WK_SCROLLBAR,  // WC_SCROLLBAR
+  WK_MENU,       // WC_MENU
+  WK_STATIC,     // WC_STATIC
+  WK_TITLEBAR,   // WC_TITLEBAR: drawn by the frame's widget
+  WK_MINMAX,     // the min/max part: drawn by the frame's widget
 };
 
 struct WmClass {
@@ -43,36 +43,36 @@ struct WmMenu;
 
 // Frame state: the parts asked for and the accelerator table.
 struct WmFrame {
-  ULONG fcf = 0;    // FCF_ parts of the frame
-  HACCEL accel = 0; // its accelerator table, or 0
-  HWND menu = 0;    // the current menu bar window (FID_MENU)
-  HWND focusSave = 0; // focus window to give back when the frame is activated again
+  ULONG fcf = 0;       // FCF_ parts of the frame
+  HACCEL accel = 0;    // its accelerator table, or 0
+  HWND menu = 0;       // the current menu bar window (FID_MENU)
+  HWND focusSave = 0;  // focus window to give back when the frame is activated again
   bool minimized = false, maximized = false;
 };
 
 // Scroll-bar state: the range and the thumb the owner set.
 struct WmScroll {
   SHORT pos = 0, first = 0, last = 0;
-  bool acted = false; // a line/page action happened during the current press
+  bool acted = false;  // a line/page action happened during the current press
 };
 
 struct WmWindow {
   HWND hwnd = 0;
-  int cls = 0; // index into the class table
+  int cls = 0;  // index into the class table
   PFNWP proc = nullptr;
   HWND parent = 0, owner = 0;
   // Children front to back: first is the top of the z-order.
   HWND firstChild = 0, lastChild = 0, next = 0, prev = 0;
   USHORT id = 0;
   ULONG style = 0;
-  LONG x = 0, y = 0, cx = 0, cy = 0; // bottom-up in the parent's area
-  std::string text;                  // code page 850
-  std::vector<BYTE> words;           // window words (cbWindowData)
+  LONG x = 0, y = 0, cx = 0, cy = 0;  // bottom-up in the parent's area
+  std::string text;                   // code page 850
+  std::vector<BYTE> words;            // window words (cbWindowData)
   bool destroying = false;
-  QRegion invalid;                // invalid area, bottom-up window coordinates
-  PmSurface *surface = nullptr;   // client windows only
-  QPointer<QWidget> widget;       // the realising Qt widget, or null
-  void *qtExtra = nullptr;        // the Qt side's own record (menus)
+  QRegion invalid;               // invalid area, bottom-up window coordinates
+  PmSurface *surface = nullptr;  // client windows only
+  QPointer<QWidget> widget;      // the realising Qt widget, or null
+  void *qtExtra = nullptr;       // the Qt side's own record (menus)
   WmFrame *frame = nullptr;
   WmScroll *sb = nullptr;
   WmMenu *menu = nullptr;
@@ -81,7 +81,7 @@ struct WmWindow {
 // A menu item as the menu window keeps it.
 struct WmMenuItem {
   USHORT style = 0, attr = 0, id = 0;
-  std::string text; // code page 850, "~" before the mnemonic
+  std::string text;  // code page 850, "~" before the mnemonic
   HWND submenu = 0;
 };
 struct WmMenu {
@@ -91,15 +91,15 @@ struct WmMenu {
 struct WmTimer {
   HWND hwnd;
   USHORT id;
-  ULONG timeout; // ms
-  qint64 due;    // ms since start
+  ULONG timeout;  // ms
+  qint64 due;     // ms since start
 };
 
 // A posted message; input from Qt may keep its original event so that a
 // control's class procedure can give it back to the Qt widget.
 struct WmPosted {
   QMSG q;
-  std::shared_ptr<QEvent> original; // null when none
+  std::shared_ptr<QEvent> original;  // null when none
 };
 
 struct WmAccelTable {
@@ -114,25 +114,25 @@ struct WmState {
   uint32_t habSerial = 0;
   QElapsedTimer clock;
   std::vector<WmClass> classes;
-  std::vector<WmWindow *> windows; // by slot; null = free
-  std::vector<uint16_t> gens;      // generation per slot
-  HWND desktopFirst = 0, desktopLast = 0; // top-level windows, front to back
-  HWND objectFirst = 0, objectLast = 0;   // object windows
+  std::vector<WmWindow *> windows;         // by slot; null = free
+  std::vector<uint16_t> gens;              // generation per slot
+  HWND desktopFirst = 0, desktopLast = 0;  // top-level windows, front to back
+  HWND objectFirst = 0, objectLast = 0;    // object windows
   // Posted messages (any thread).
   std::mutex postLock;
   std::deque<WmPosted> posted;
   std::vector<WmTimer> timers;
-  std::vector<HWND> paintList; // windows that may have an invalid area
+  std::vector<HWND> paintList;  // windows that may have an invalid area
   QMSG current{};
   bool haveCurrent = false;
   QMSG lastGot{};
   std::shared_ptr<QEvent> lastGotOriginal;
-  const QEvent *curOriginal = nullptr; // the kept event of the message being dispatched
-  POINTL pointer{0, 0};                // last pointer position seen, screen bottom-up
+  const QEvent *curOriginal = nullptr;  // the kept event of the message being dispatched
+  POINTL pointer{0, 0};                 // last pointer position seen, screen bottom-up
   int dispatchDepth = 0;
   HWND focus = 0, active = 0, capture = 0;
   bool focusBusy = false;
-  USHORT keyState[256]{}; // per virtual key: 0x8000 down, 1 toggled
+  USHORT keyState[256]{};  // per virtual key: 0x8000 down, 1 toggled
   std::vector<WmAccelTable *> accels;
   HACCEL queueAccel = 0;
   uint32_t accelSerial = 0;
@@ -143,21 +143,21 @@ struct WmState {
   // Window enumerations.
   std::vector<std::vector<HWND>> enums;
   std::vector<bool> enumUsed;
-  std::vector<HPS> paintCachedPS; // presentation spaces made by WinBeginPaint(0)
-  std::vector<HWND> paintWindows; // the window of each running paint
+  std::vector<HPS> paintCachedPS;  // presentation spaces made by WinBeginPaint(0)
+  std::vector<HWND> paintWindows;  // the window of each running paint
   std::vector<HPS> paintPS;
 };
 
 extern WmState wm;
 
 // ---- window.cpp ------------------------------------------------------------
-WmWindow *WmGet(HWND hwnd);           // null (no error) for stale or special handles
-WmWindow *WmCheck(HWND hwnd, const char *who); // records an error when missing
+WmWindow *WmGet(HWND hwnd);                     // null (no error) for stale or special handles
+WmWindow *WmCheck(HWND hwnd, const char *who);  // records an error when missing
 const WmClass &WmClassOf(const WmWindow *w);
 int WmFindClass(const char *name);
-bool WmIsAncestor(HWND ancestor, HWND hwnd); // hwnd is ancestor or inside it
-HWND WmFrameOf(HWND hwnd);    // the nearest frame containing hwnd (itself included)
-HWND WmTopLevelOf(HWND hwnd); // the top-level window containing hwnd
+bool WmIsAncestor(HWND ancestor, HWND hwnd);  // hwnd is ancestor or inside it
+HWND WmFrameOf(HWND hwnd);                    // the nearest frame containing hwnd (itself included)
+HWND WmTopLevelOf(HWND hwnd);                 // the top-level window containing hwnd
 void WmUnlinkChild(WmWindow *w);
 void WmLinkChild(WmWindow *w, HWND parent, HWND behind);
 HWND *WmFirstChildRef(HWND parent);
@@ -175,13 +175,13 @@ void WmClearErrors(void);
 // Posts from the layer's own input path, optionally with a kept Qt event.
 void WmPostInput(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, const QEvent *original,
                  POINTL screenPt);
-const QEvent *WmCurrentOriginal(void); // the kept event of the message being dispatched
+const QEvent *WmCurrentOriginal(void);  // the kept event of the message being dispatched
 void WmResetQueue(void);
 qint64 WmNow(void);
 
 // ---- timer.cpp ---------------------------------------------------------------
 bool WmTakeTimer(HWND filter, USHORT first, USHORT last, bool remove, QMSG *out);
-qint64 WmNextTimerDue(void); // -1 when none
+qint64 WmNextTimerDue(void);  // -1 when none
 void WmDropTimers(HWND hwnd);
 
 // ---- paint.cpp ---------------------------------------------------------------
@@ -189,7 +189,7 @@ bool WmTakePaint(HWND filter, USHORT first, USHORT last, QMSG *out);
 void WmSurfaceResized(WmWindow *w, LONG oldCx, LONG oldCy);
 void WmSurfaceCreate(WmWindow *w);
 void WmSurfaceDestroy(WmWindow *w);
-void WmInvalidate(WmWindow *w, const QRegion &rgn); // bottom-up window coordinates
+void WmInvalidate(WmWindow *w, const QRegion &rgn);  // bottom-up window coordinates
 bool WmHasInvalid(void);
 
 // ---- position.cpp ------------------------------------------------------------
@@ -198,7 +198,7 @@ bool WmMove(WmWindow *w, LONG x, LONG y, LONG cx, LONG cy, bool sizeChanged[1]);
 void WmNotifyMoved(HWND hwnd, LONG oldCx, LONG oldCy, bool moved, bool sized);
 bool WmVisibleChain(const WmWindow *w);
 bool WmEnabledChain(const WmWindow *w);
-void WmScreenOrigin(const WmWindow *w, LONG *x, LONG *y); // window's (0,0) on the screen
+void WmScreenOrigin(const WmWindow *w, LONG *x, LONG *y);  // window's (0,0) on the screen
 LONG WmParentHeight(const WmWindow *w);
 void WmRestack(HWND parent);
 // The user moved or resized a window through Qt (frame dragged): the new
@@ -210,36 +210,36 @@ void WmSetFocusInternal(HWND hwnd, bool fromQt);
 void WmFocusWindowGone(WmWindow *w);
 void WmKeyEvent(USHORT vk, bool down, bool toggle);
 void WmModifiers(bool shift, bool ctrl, bool alt);
-void WmActivateFrame(HWND frame); // a click on a frame's title bar or border
+void WmActivateFrame(HWND frame);  // a click on a frame's title bar or border
 void WmTopLevelActivated(HWND frame, bool active);
 
 // ---- frame.cpp ---------------------------------------------------------------
 MRESULT WmFrameProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 void WmFrameLayout(WmWindow *frame);
-LONG WmFrameBorder(ULONG fcf); // border thickness for the frame flags
+LONG WmFrameBorder(ULONG fcf);  // border thickness for the frame flags
 void WmFrameInsets(const WmWindow *frame, LONG *left, LONG *top, LONG *right, LONG *bottom);
 
 // ---- scrollbar.cpp -------------------------------------------------------------
 MRESULT WmScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
-void WmScrollNotify(WmWindow *sb, USHORT code, SHORT pos); // posts WM_VSCROLL/HSCROLL
+void WmScrollNotify(WmWindow *sb, USHORT code, SHORT pos);  // posts WM_VSCROLL/HSCROLL
 
 // ---- menu.cpp ------------------------------------------------------------------
 MRESULT WmMenuProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 HWND WmCreateMenuTree(const struct PMMENUTPL *tpl, HWND parent, HWND owner, USHORT id, int depth);
-HWND WmMenuCommandTarget(HWND menu); // the frame a menu's choices go to
-void WmMenuChosen(HWND menu, USHORT id); // a user chose item id of menu
+HWND WmMenuCommandTarget(HWND menu);      // the frame a menu's choices go to
+void WmMenuChosen(HWND menu, USHORT id);  // a user chose item id of menu
 // True when the frame's menu bar has item id greyed, or inside a greyed menu.
 bool WmMenuCommandDisabled(HWND frame, USHORT id);
-void WmMenuDropping(HWND menu);          // submenu about to drop down: WM_INITMENU
-HWND WmMenuParent(HWND submenu, USHORT *itemId); // the menu holding a submenu
+void WmMenuDropping(HWND menu);                   // submenu about to drop down: WM_INITMENU
+HWND WmMenuParent(HWND submenu, USHORT *itemId);  // the menu holding a submenu
 
 // ---- accel.cpp -----------------------------------------------------------------
-bool WmTranslateAccel(QMSG *q); // applied when a key message is removed from the queue
+bool WmTranslateAccel(QMSG *q);  // applied when a key message is removed from the queue
 void WmResetAccels(void);
 
 // ---- static.cpp ----------------------------------------------------------------
 MRESULT WmStaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
-MRESULT WmPartProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2); // title bar, min/max
+MRESULT WmPartProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);  // title bar, min/max
 
 // ---- sysvalues.cpp -------------------------------------------------------------
 void WmLoadSysValues(void);
@@ -252,43 +252,43 @@ void QtPlace(WmWindow *w);      // widget geometry from the window's position
 void QtPlaceChildren(WmWindow *w);
 void QtShow(WmWindow *w, bool show);
 void QtEnable(WmWindow *w, bool enable);
-void QtText(WmWindow *w);       // title / label text changed
-void QtFocus(WmWindow *w);      // Qt focus to the window's widget (null: none)
-void QtCapture(WmWindow *w);    // grab the mouse for it (null: release)
-void QtRestack(WmWindow *parent); // z-order of the children's widgets
-void QtScrollSync(WmWindow *w);   // range/position of a scroll bar
-void QtMenuRebuild(WmWindow *menu); // the Qt menu or bar of a menu window
+void QtText(WmWindow *w);            // title / label text changed
+void QtFocus(WmWindow *w);           // Qt focus to the window's widget (null: none)
+void QtCapture(WmWindow *w);         // grab the mouse for it (null: release)
+void QtRestack(WmWindow *parent);    // z-order of the children's widgets
+void QtScrollSync(WmWindow *w);      // range/position of a scroll bar
+void QtMenuRebuild(WmWindow *menu);  // the Qt menu or bar of a menu window
 void QtMenuItemChanged(WmWindow *menu, int index);
 void QtFrameMenuChanged(WmWindow *frame);
-void QtFrameState(WmWindow *frame, USHORT sc); // minimise/maximise/restore
+void QtFrameState(WmWindow *frame, USHORT sc);  // minimise/maximise/restore
 void QtPump(bool wait, qint64 timeoutMs);       // processes Qt events, optionally waiting
 void QtWake(void);                              // wakes a waiting pump from any thread
 USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT style);
 void QtBeep(void);
-void QtSysValues(LONG *values, int count); // fills the SV_ table from the style
+void QtSysValues(LONG *values, int count);  // fills the SV_ table from the style
 void QtSetIcon(WmWindow *frame, const struct PMIMAGETPL *icon);
 // Gives the kept Qt event of the message being dispatched back to the
 // widget for its own handling; false when there is none.
 bool QtDeliverOriginal(WmWindow *w);
-bool QtInitOk(void); // a QApplication runs on this thread
+bool QtInitOk(void);  // a QApplication runs on this thread
 
 // ---- caret.cpp, pointer.cpp and their realisation (qt/caret_qt.cpp, qt/pointer_qt.cpp)
 struct WmCaret {
-  HWND hwnd = 0; // 0: no caret
-  LONG x = 0, y = 0, cx = 0, cy = 0; // bottom-up in the window
+  HWND hwnd = 0;                      // 0: no caret
+  LONG x = 0, y = 0, cx = 0, cy = 0;  // bottom-up in the window
   USHORT fs = 0;
   bool visible = false;
 };
 extern WmCaret wmCaret;
 struct WmPointer {
-  SHORT sys = 0; // SPTR_ of a system pointer, 0 for a loaded one
+  SHORT sys = 0;  // SPTR_ of a system pointer, 0 for a loaded one
   USHORT cx = 0, cy = 0, hotx = 0, hoty = 0;
-  std::vector<BYTE> pixels; // PMPIX_, rows from the top
+  std::vector<BYTE> pixels;  // PMPIX_, rows from the top
 };
-void QtCaretSync(void); // the caret's widget follows wmCaret
+void QtCaretSync(void);  // the caret's widget follows wmCaret
 // Shows ptr over target's widget (0: everywhere); hidden wins over both.
 void QtPointerApply(const WmPointer *ptr, HWND target, bool hidden);
-void QtPointerForget(const WmPointer *ptr); // drops the Qt cursor made for ptr
-void WmResetPointers(void); // every loaded pointer destroyed, the arrow up again
+void QtPointerForget(const WmPointer *ptr);  // drops the Qt cursor made for ptr
+void WmResetPointers(void);                  // every loaded pointer destroyed, the arrow up again
 
 #endif

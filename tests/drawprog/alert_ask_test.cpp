@@ -17,7 +17,7 @@ std::string Message() { return PmAutoResult()->message; }
 
 struct KeepCase {
   const char *name;
-  const char *answer_steps; // after the question is up
+  const char *answer_steps;  // after the question is up
 };
 
 const KeepCase kKeepCases[] = {
@@ -32,7 +32,7 @@ void PrintTo(const KeepCase &c, std::ostream *os) { *os << c.name; }
 
 TEST_P(AlertDelete, AnythingButDeleteKeepsTheSelection) {
   ASSERT_TRUE(Start());
-  docs[0].nsel = 3; // stands for three selected objects; none is touched
+  docs[0].nsel = 3;  // stands for three selected objects; none is touched
   ASSERT_TRUE(PmAutoRunText((std::string("key backspace\n"
                                          "expect-dialog 9051\n"
                                          "expect-item 5 text \"Delete 3 objects?\"\n"
@@ -67,4 +67,4 @@ TEST(AlertWindowEnd, EndOfAWindowThatHoldsNoDrawingChangesNothing) {
   cur_doc = nullptr;
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,8 @@ TEST_F(CmdlineFile, NameRulesApplyToTheFilePart) {
     FILE_SPEC before = spec;
     ASSERT_EQ(qar_parse_cmdline_file(c.line.c_str(), &spec), c.rc);
     if (c.rc != CMDFILE_OK) {
-      EXPECT_EQ(memcmp(&spec, &before, sizeof spec), 0) << "a refused name leaves the FILE_SPEC alone";
+      EXPECT_EQ(memcmp(&spec, &before, sizeof spec), 0)
+          << "a refused name leaves the FILE_SPEC alone";
       continue;
     }
     EXPECT_EQ(std::string(spec.name), c.file);
@@ -116,4 +117,4 @@ TEST_F(CmdlineFile, NextFileAnswersTheFileOnce) {
   EXPECT_EQ(next_file(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -13,10 +13,10 @@
 namespace {
 
 class Dirs : public TempTree {
-protected:
+ protected:
   void SetUp() override {
     TempTree::SetUp();
-    qar_cb = callback_table; // save_dir's blocks come from the program's heap
+    qar_cb = callback_table;  // save_dir's blocks come from the program's heap
     Dir("Sub");
     Dir("Sub/Deep");
   }
@@ -38,9 +38,9 @@ TEST_F(Dirs, ChangingDirectory) {
     const char *name;
     std::string to;
     int16_t result;
-    int16_t err;           // _QARERRNO after a failure
-    std::string cwd_after; // relative to the tree
-    std::string record_after; // what is left in the caller's record
+    int16_t err;               // _QARERRNO after a failure
+    std::string cwd_after;     // relative to the tree
+    std::string record_after;  // what is left in the caller's record
   } cases[] = {
       {"empty: no change", "", 1, 0, "", ""},
       {"relative, other case", "SUB", 1, 0, "Sub", "SUB"},
@@ -145,4 +145,4 @@ TEST_F(Dirs, DirectoryToText) {
   EXPECT_EQ(dir_to_str(&missing, buf, sizeof buf), 0);
 }
 
-} // namespace
+}  // namespace

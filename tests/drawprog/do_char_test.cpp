@@ -13,7 +13,7 @@ std::vector<std::string> hints;
 void record_hint(const char *text) { hints.push_back(text); }
 
 class DoChar : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     doc_ = DOCUMENT{};
     cur_doc = &doc_;
@@ -70,7 +70,7 @@ TEST_F(DoChar, TypingResetsTheCounter) {
   Key('a');
   Key('b');
   doc_.typing = 1;
-  Key('c'); // goes to the text being typed
+  Key('c');  // goes to the text being typed
   doc_.typing = 0;
   Key('d');
   Key('e');
@@ -85,8 +85,8 @@ TEST_F(DoChar, BackspaceOnASelectionIsNoStrayKey) {
   EXPECT_TRUE(hints.empty());
   EXPECT_EQ(hint_count, 0);
   doc_.nsel = 0;
-  for (int i = 0; i < 3; i++) Key(8); // nothing selected: a stray key
+  for (int i = 0; i < 3; i++) Key(8);  // nothing selected: a stray key
   EXPECT_EQ(hints.size(), 1u);
 }
 
-} // namespace
+}  // namespace

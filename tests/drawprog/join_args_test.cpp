@@ -46,4 +46,4 @@ TEST(JoinArgs, ArgumentsBeyondOneSegmentAreLeftOut) {
   EXPECT_EQ(line, big + " second");
 }
 
-} // namespace
+}  // namespace

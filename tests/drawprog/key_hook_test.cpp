@@ -17,11 +17,11 @@ int16_t fake_key_state(int16_t vkey) {
 
 struct KeyCase {
   const char *name;
-  USHORT flags; // KC_ bits
+  USHORT flags;  // KC_ bits
   BYTE ch;
   USHORT vkey;
   bool shift, ctrl;
-  int16_t result; // 1: E_CHAR with code, 0: default processing
+  int16_t result;  // 1: E_CHAR with code, 0: default processing
   int code;
 };
 
@@ -83,4 +83,4 @@ TEST(KeyHook, VirtualKeysNeedTheKeyboardMessageArguments) {
   EXPECT_EQ(key_hook(1, 0, &mp1, &mp2), 0);
 }
 
-} // namespace
+}  // namespace

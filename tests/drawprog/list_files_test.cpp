@@ -13,10 +13,10 @@
 namespace {
 
 class ListFiles : public TempTree {
-protected:
+ protected:
   void SetUp() override {
     TempTree::SetUp();
-    qar_cb = callback_table; // lists come from the program's heap
+    qar_cb = callback_table;  // lists come from the program's heap
     Dir("work");
     ASSERT_EQ(chdir(At("work").c_str()), 0);
     for (const char *f : {"a.ard", "B.TXT", "c.ard"}) {
@@ -52,12 +52,24 @@ TEST_F(ListFiles, ListsWhatTheSettingsAskFor) {
     int16_t dirs;
     Names expected;
   } cases[] = {
-      {"the open dialog's listing", "*.ARD", 1, 1, "", nullptr, 1,
+      {"the open dialog's listing",
+       "*.ARD",
+       1,
+       1,
+       "",
+       nullptr,
+       1,
        {"a.ard", "c.ard", "[..]", "[Sub]", "[-C-]"}},
       {"files of one type", "*.*", 0, 0, "ARD", nullptr, 0, {"a.ard", "c.ard"}},
       {"the type in other case", "*.*", 0, 0, "txt", nullptr, 0, {"B.TXT"}},
       {"an extra pattern", "*.*", 0, 0, "", "b*", 0, {"B.TXT"}},
-      {"every file and directory", "*.*", 0, 0, "", nullptr, 1,
+      {"every file and directory",
+       "*.*",
+       0,
+       0,
+       "",
+       nullptr,
+       1,
        {".", "..", "a.ard", "B.TXT", "c.ard", "Sub"}},
       {"directories only", "*.*", 1, 0, LIST_DIRS_ONLY, nullptr, 1, {"[..]", "[Sub]"}},
       {"directories only, but not asked for", "*.*", 1, 0, LIST_DIRS_ONLY, nullptr, 0, {}},
@@ -89,4 +101,4 @@ TEST_F(ListFiles, ATypeOfFiveCharactersIsRefused) {
   EXPECT_EQ(_QARERRNO, QERR_RANGE);
 }
 
-} // namespace
+}  // namespace

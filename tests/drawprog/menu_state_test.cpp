@@ -104,7 +104,7 @@ TEST_F(Shell, FileItemsFollowTheDrawingsState) {
   EXPECT_TRUE(Enabled(M_FILE_SAVE));
   EXPECT_TRUE(Enabled(M_FILE_SAVE_AS));
   EXPECT_FALSE(Enabled(M_FILE_REVERT));
-  EXPECT_FALSE(Enabled(M_FILE_PRINT)); // nothing to print
+  EXPECT_FALSE(Enabled(M_FILE_PRINT));  // nothing to print
   cur_doc->on_disk = 1;
   file_menus();
   EXPECT_TRUE(Enabled(M_FILE_REVERT));
@@ -252,9 +252,9 @@ TEST(MenuShortcuts, EveryShortcutShownIsBoundToItsItem) {
       EXPECT_TRUE(bound) << it.text;
     }
   }
-  EXPECT_GE(seen, 19); // fourteen Control letters, four Layout keys, Full View
+  EXPECT_GE(seen, 19);  // fourteen Control letters, four Layout keys, Full View
   PmResFreeMenu(bar);
   PmResFreeAccel(acc);
 }
 
-} // namespace
+}  // namespace

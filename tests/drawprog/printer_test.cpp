@@ -20,7 +20,7 @@ bool office_destination(std::string &d) {
 }
 
 class Printer : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/qarprf_XXXXXX";
     int fd = mkstemp(pattern);
@@ -59,9 +59,10 @@ TEST_F(Printer, TheRecordIsOneSharedZeroByte) {
 }
 
 TEST_F(Printer, ThePrinterTheProfileNames) {
-  Profile("[PM_SPOOLER]\nPRINTER=LaserJet;\n"
-          "[PM_SPOOLER_PRINTER]\nLaserJet=LPT1;PSCRIPT.HP LaserJet 4,IBMNULL;LJQ;\n"
-          "[PM_SPOOLER_QUEUE]\nLJQ=PMPRINT;extra\n");
+  Profile(
+      "[PM_SPOOLER]\nPRINTER=LaserJet;\n"
+      "[PM_SPOOLER_PRINTER]\nLaserJet=LPT1;PSCRIPT.HP LaserJet 4,IBMNULL;LJQ;\n"
+      "[PM_SPOOLER_QUEUE]\nLJQ=PMPRINT;extra\n");
   PRINTER_INFO info;
   ASSERT_EQ(get_default_printer(&info), 1);
   EXPECT_STREQ(info.name, "LaserJet");
@@ -114,4 +115,4 @@ TEST_F(Printer, ProfilesThatDescribeNoUsablePrinter) {
   }
 }
 
-} // namespace
+}  // namespace

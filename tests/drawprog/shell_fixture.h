@@ -11,7 +11,7 @@
 #include "toolkit/api.h"
 
 class Shell : public TempTree {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
   // Starts the program as if run with the command line; false when the

@@ -117,7 +117,7 @@ TEST_F(Shell, MainEventKeepsTheCurrentDocument) {
   ASSERT_EQ(file_new(0, NULL), 1);
   Pump();
   RECT r = {10, 10, 60, 80};
-  WINDOW other = new_window(&r, "Other", WT_DOCUMENT, 1, 1, 1, 1); // no drawing's window
+  WINDOW other = new_window(&r, "Other", WT_DOCUMENT, 1, 1, 1, 1);  // no drawing's window
   ASSERT_NE(other, nullptr);
   Pump();
   cur_doc = &docs[1];
@@ -125,8 +125,8 @@ TEST_F(Shell, MainEventKeepsTheCurrentDocument) {
     const char *name;
     int16_t type;
     int16_t active;
-    int window; // 0, 1: that document's window; -1 none; 2 the other window
-    int current; // index of the current document afterwards; -1 none
+    int window;   // 0, 1: that document's window; -1 none; 2 the other window
+    int current;  // index of the current document afterwards; -1 none
   } steps[] = {
       {"a move in another document changes nothing", E_MOUSE_MOVE, 0, 0, 1},
       {"deactivating another document changes nothing", E_ACTIVATE, 0, 0, 1},
@@ -141,7 +141,7 @@ TEST_F(Shell, MainEventKeepsTheCurrentDocument) {
     SCOPED_TRACE(s.name);
     EVENT ev = Event(s.type);
     if (s.type == E_ACTIVATE) ev.u.activate.active = s.active;
-    if (s.type == E_COMMAND) ev.u.command.tag = 0x7FFF; // no command
+    if (s.type == E_COMMAND) ev.u.command.tag = 0x7FFF;  // no command
     WINDOW win = s.window < 0 ? nullptr : s.window == 2 ? other : docs[s.window].win;
     main_event(win, &ev);
     EXPECT_EQ(cur_doc, s.current < 0 ? nullptr : &docs[s.current]);
@@ -163,7 +163,7 @@ TEST_F(Shell, KeysReachTheDrawingInFront) {
   for (int i = 0; i < 3; i++) main_event(NULL, &key);
   EXPECT_EQ(hints, std::vector<std::string>{"Choose Text from the Shape menu to enter text."});
 
-  cur_doc = nullptr; // keys without a current drawing go nowhere
+  cur_doc = nullptr;  // keys without a current drawing go nowhere
   for (int i = 0; i < 3; i++) main_event(NULL, &key);
   EXPECT_EQ(hints.size(), 1u);
 }
@@ -240,19 +240,19 @@ TEST_F(Shell, WithoutAPrinterTheProgramDoesNotStart) {
               "to use QAR-Draw\\.");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 TEST_F(Shell, PmerrorShowsTheWindowSystemsLastError) {
   ASSERT_TRUE(Start());
-  WinGetLastError(_NPW_HINSTANCE); // forget what start-up left
+  WinGetLastError(_NPW_HINSTANCE);  // forget what start-up left
   boxes.clear();
   pmerror();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Alert (Cancel exits program): No error info available.");
 
-  EXPECT_FALSE(WinDestroyWindow((HWND)0x7FFFFFF0)); // no such window
+  EXPECT_FALSE(WinDestroyWindow((HWND)0x7FFFFFF0));  // no such window
   boxes.clear();
   pmerror();
   ASSERT_EQ(boxes.size(), 1u);
@@ -261,4 +261,4 @@ TEST_F(Shell, PmerrorShowsTheWindowSystemsLastError) {
   EXPECT_EQ(boxes[0].find("No error info"), std::string::npos) << boxes[0];
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,7 @@
 #include "platform/pmdos.h"
 
 class TempTree : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/qarsh_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

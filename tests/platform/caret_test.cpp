@@ -108,4 +108,4 @@ TEST_F(CaretTest, DestroyedWindowTakesItsCaretAlong) {
   CURSORINFO ci;
   EXPECT_FALSE(WinQueryCursorInfo(HWND_DESKTOP, &ci));
 }
-} // namespace
+}  // namespace

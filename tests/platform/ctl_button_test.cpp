@@ -8,9 +8,9 @@ namespace {
 struct ClickCase {
   const char *name;
   ULONG style;
-  USHORT msg;       // the notification
-  bool posted;      // from the queue (push buttons) or sent
-  int checkAfter;   // BM_QUERYCHECK after one click on an unchecked button
+  USHORT msg;      // the notification
+  bool posted;     // from the queue (push buttons) or sent
+  int checkAfter;  // BM_QUERYCHECK after one click on an unchecked button
 };
 
 const ClickCase kClicks[] = {
@@ -110,4 +110,4 @@ TEST_F(CtlTest, SpaceOnTheFocusedButtonClicksItAndTabGoesToTheOwner) {
   EXPECT_EQ(rows[0].msg, WM_CHAR);
   EXPECT_EQ(SHORT2FROMMP(rows[0].mp2), VK_TAB);
 }
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ TEST_F(CtlTest, TypedTextIsTheWindowTextAndEachChangeIsNotified) {
   WinSetFocus(HWND_DESKTOP, e);
   Only({WM_CONTROL});
   SendKey(PmWindowWidget(e), Qt::Key_A, "a");
-  SendKey(PmWindowWidget(e), Qt::Key_E, QString(QChar(0xE9))); // code page 850 0x82
+  SendKey(PmWindowWidget(e), Qt::Key_E, QString(QChar(0xE9)));  // code page 850 0x82
   Settle();
   EXPECT_EQ(Text(e), "a\x82");
   EXPECT_EQ(Count(Take(), WM_CONTROL, MPFROM2SHORT(5, EN_CHANGE)), 2);
@@ -76,8 +76,8 @@ TEST_F(CtlTest, TheTextLimitCutsTypedAndSetText) {
 
 struct SelCase {
   const char *name;
-  USHORT first, end;   // EM_SETSEL
-  USHORT qfirst, qend; // EM_QUERYSEL after it
+  USHORT first, end;    // EM_SETSEL
+  USHORT qfirst, qend;  // EM_QUERYSEL after it
 };
 const SelCase kSels[] = {
     {"middle", 1, 4, 1, 4},
@@ -102,12 +102,9 @@ struct KeyCase {
   bool toOwner;
 };
 const KeyCase kKeys[] = {
-    {"Tab", Qt::Key_Tab, "\t", true},
-    {"Enter", Qt::Key_Return, "\r", true},
-    {"Esc", Qt::Key_Escape, "\x1b", true},
-    {"Up", Qt::Key_Up, "", true},
-    {"Right", Qt::Key_Right, "", false},
-    {"a letter", Qt::Key_Q, "q", false},
+    {"Tab", Qt::Key_Tab, "\t", true},      {"Enter", Qt::Key_Return, "\r", true},
+    {"Esc", Qt::Key_Escape, "\x1b", true}, {"Up", Qt::Key_Up, "", true},
+    {"Right", Qt::Key_Right, "", false},   {"a letter", Qt::Key_Q, "q", false},
 };
 
 TEST_F(CtlTest, DialogKeysGoToTheOwnerAndEditingKeysStay) {
@@ -123,4 +120,4 @@ TEST_F(CtlTest, DialogKeysGoToTheOwnerAndEditingKeysStay) {
   }
   EXPECT_EQ(Text(e), "tqext") << "Right moved the cursor from the start, q was typed";
 }
-} // namespace
+}  // namespace

@@ -34,7 +34,7 @@ inline void SendKey(QWidget *w, int key, const QString &text = QString(),
 }
 
 class CtlTest : public WmTest {
-protected:
+ protected:
   HWND owner = 0;
   void SetUp() override {
     WmTest::SetUp();

@@ -6,7 +6,7 @@
 
 namespace {
 class ListTest : public CtlTest {
-protected:
+ protected:
   HWND list = 0;
   void SetUp() override {
     CtlTest::SetUp();
@@ -160,4 +160,4 @@ TEST_F(ListTest, TopIndexScrollsTheItemIntoTheFirstRow) {
   EXPECT_EQ(view->indexAt(QPoint(5, 2)).row(), 40);
   EXPECT_FALSE(WinSendMsg(list, LM_SETTOPINDEX, MPFROMSHORT(60), 0));
 }
-} // namespace
+}  // namespace

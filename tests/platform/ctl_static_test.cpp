@@ -11,7 +11,7 @@ struct StaticCase {
   const char *text;
   const char *shown;
   bool wraps;
-  Qt::Alignment align; // horizontal part
+  Qt::Alignment align;  // horizontal part
 };
 
 const StaticCase kStatics[] = {
@@ -58,4 +58,4 @@ TEST_F(CtlTest, AnIconItemWithoutAKnownIconShowsNothing) {
     WinDestroyWindow(s);
   }
 }
-} // namespace
+}  // namespace

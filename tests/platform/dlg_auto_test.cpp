@@ -33,16 +33,17 @@ TEST_F(DlgTest, ScenarioVerbsOperateTheItemsOfARealDialog) {
   WinSubclassWindow(owner, Opener);
   WinPostMsg(owner, kOpen, 0, 0);
   g_result = 0;
-  BOOL ok = PmAutoRunText("expect-dialog 300\n"
-                          "expect-item 5 text \"old\" enabled\n"
-                          "dialog fill 5 \"new text\"\n"
-                          "expect-item 5 text \"new text\"\n"
-                          "dialog check 4 on\n"
-                          "expect-item 4 checked\n"
-                          "dialog select 7 1\n"
-                          "expect-item 7 selected 1\n"
-                          "dialog press 1\n"
-                          "expect-no-dialog\n");
+  BOOL ok = PmAutoRunText(
+      "expect-dialog 300\n"
+      "expect-item 5 text \"old\" enabled\n"
+      "dialog fill 5 \"new text\"\n"
+      "expect-item 5 text \"new text\"\n"
+      "dialog check 4 on\n"
+      "expect-item 4 checked\n"
+      "dialog select 7 1\n"
+      "expect-item 7 selected 1\n"
+      "dialog press 1\n"
+      "expect-no-dialog\n");
   EXPECT_TRUE(ok) << PmAutoResult()->line << ": " << PmAutoResult()->message;
   EXPECT_EQ(g_result, 1);
   EXPECT_EQ(g_typed, "new text");
@@ -54,8 +55,9 @@ TEST_F(DlgTest, AScenarioStepOnAMissingItemFailsWithItsLine) {
   Templates({{300, d}});
   WinSubclassWindow(owner, Opener);
   WinPostMsg(owner, kOpen, 0, 0);
-  EXPECT_FALSE(PmAutoRunText("expect-dialog 300\n"
-                             "dialog press 9\n"));
+  EXPECT_FALSE(
+      PmAutoRunText("expect-dialog 300\n"
+                    "dialog press 9\n"));
   EXPECT_EQ(PmAutoResult()->line, 2);
 }
-} // namespace
+}  // namespace

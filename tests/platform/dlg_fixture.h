@@ -25,8 +25,8 @@ struct DlgBytes {
     u16(unsigned(t.size()));
     b += t;
   }
-  DlgBytes(int cx, int cy, unsigned long fcf, const std::string &title, unsigned count,
-           int x = 0, int y = 0) {
+  DlgBytes(int cx, int cy, unsigned long fcf, const std::string &title, unsigned count, int x = 0,
+           int y = 0) {
     u16(unsigned(x)), u16(unsigned(y)), u16(unsigned(cx)), u16(unsigned(cy));
     u32(fcf);
     u32(0);
@@ -49,8 +49,8 @@ extern WmLog dlgLog;
 MRESULT RecordingDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 
 class DlgTest : public CtlTest {
-protected:
-  std::vector<std::string> store; // the bytes the registered table points to
+ protected:
+  std::vector<std::string> store;  // the bytes the registered table points to
   std::vector<PMRESOURCE> table;
   void SetUp() override {
     CtlTest::SetUp();

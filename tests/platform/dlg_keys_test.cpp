@@ -10,7 +10,8 @@ DlgBytes Form() {
   d.item(9, PMRES_DLG_STATIC, SS_TEXT, 5, 80, 60, 8, "Name:");
   d.item(5, PMRES_DLG_ENTRYFIELD, WS_TABSTOP | WS_GROUP, 5, 60, 100, 12, "abc");
   d.item(3, PMRES_DLG_BUTTON, BS_CHECKBOX | WS_GROUP, 5, 40, 80, 12, "Check");
-  d.item(4, PMRES_DLG_BUTTON, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED | WS_GROUP, 120, 60, 40, 12, "Off");
+  d.item(4, PMRES_DLG_BUTTON, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED | WS_GROUP, 120, 60, 40, 12,
+         "Off");
   d.item(1, PMRES_DLG_BUTTON, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 120, 40, 40, 12, "OK");
   d.item(2, PMRES_DLG_BUTTON, BS_PUSHBUTTON | WS_TABSTOP, 120, 20, 40, 12, "Cancel");
   return d;
@@ -23,7 +24,8 @@ DlgBytes Radios() {
   d.item(6, PMRES_DLG_BUTTON, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 5, 60, 60, 10, "one");
   d.item(7, PMRES_DLG_BUTTON, BS_AUTORADIOBUTTON, 5, 45, 60, 10, "two");
   d.item(8, PMRES_DLG_BUTTON, BS_AUTORADIOBUTTON, 5, 30, 60, 10, "three");
-  d.item(1, PMRES_DLG_BUTTON, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_GROUP, 80, 5, 40, 12, "OK");
+  d.item(1, PMRES_DLG_BUTTON, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_GROUP, 80, 5, 40, 12,
+         "OK");
   return d;
 }
 
@@ -38,7 +40,7 @@ DlgBytes Letters() {
 }
 
 class KeyTest : public DlgTest {
-protected:
+ protected:
   HWND dlg = 0;
   void Open(USHORT id) {
     Templates({{200, Form()}, {201, Radios()}, {202, Letters()}});
@@ -63,7 +65,7 @@ protected:
 struct TabCase {
   const char *name;
   int key;
-  USHORT focusAfter; // item id
+  USHORT focusAfter;  // item id
 };
 // From the entry field on, one key after the other.
 const TabCase kTabs[] = {
@@ -165,7 +167,7 @@ TEST_F(KeyTest, MnemonicLettersActOnTheirItems) {
   EXPECT_STREQ(text, "g");
 }
 
-int g_ownerEnabled = -1; // the owner's state when the command arrived
+int g_ownerEnabled = -1;  // the owner's state when the command arrived
 MRESULT OwnerProbe(HWND h, USHORT m, MPARAM a, MPARAM b) {
   if (m == WM_COMMAND) g_ownerEnabled = WinIsWindowEnabled(WinQueryWindow(h, QW_OWNER, FALSE));
   return RecordingDlgProc(h, m, a, b);
@@ -206,7 +208,7 @@ TEST_F(KeyTest, ADialogDismissedDuringItsInitialisationNeverShows) {
   EXPECT_TRUE(WinIsWindowEnabled(owner));
   EXPECT_FALSE(WinDismissDlg(owner, 1)) << "no dialog";
 }
-} // namespace
+}  // namespace
 
 namespace {
 USHORT g_inner = 0;
@@ -265,4 +267,4 @@ TEST_F(KeyTest, ADialogDestroyedInItsLoopEndsItWithCancel) {
   EXPECT_FALSE(WinIsWindow(hab, dlg));
   EXPECT_TRUE(WinIsWindowEnabled(owner));
 }
-} // namespace
+}  // namespace

@@ -33,7 +33,8 @@ TEST_F(DlgTest, ItemsSitAtTheirDialogUnitsFromTheBottomInsideTheBorder) {
   struct {
     USHORT id;
     LONG x, y, cx, cy;
-  } items[] = {{1, 150, 60, 40, 12}, {5, 10, 8, 100, 10}, {6, 10, 30, 100, 20}, {7, 120, 8, 20, 40}};
+  } items[] = {
+      {1, 150, 60, 40, 12}, {5, 10, 8, 100, 10}, {6, 10, 30, 100, 20}, {7, 120, 8, 20, 40}};
   for (const auto &it : items) {
     POINTL p[2] = {{it.x, it.y}, {it.cx, it.cy}};
     WinMapDlgPoints(dlg, p, 2, TRUE);
@@ -52,7 +53,8 @@ TEST_F(DlgTest, ItemsSitAtTheirDialogUnitsFromTheBottomInsideTheBorder) {
   EXPECT_EQ(f.cx, size[0].x + 2 * bx);
   EXPECT_EQ(f.cy, size[0].y + 2 * by + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR));
   // On Qt's screen the OK button (y 60) is above the entry field (y 8).
-  EXPECT_LT(PmWindowWidget(WinWindowFromID(dlg, 1))->y(), PmWindowWidget(WinWindowFromID(dlg, 5))->y());
+  EXPECT_LT(PmWindowWidget(WinWindowFromID(dlg, 1))->y(),
+            PmWindowWidget(WinWindowFromID(dlg, 5))->y());
   WinDestroyWindow(dlg);
 }
 
@@ -64,7 +66,7 @@ TEST_F(DlgTest, TheChildrenAreTheItemsInTemplateOrderWithTheirClasses) {
   HENUM e = WinBeginEnumWindows(dlg);
   for (HWND c = WinGetNextWindow(e); c; c = WinGetNextWindow(e)) {
     USHORT id = WinQueryWindowUShort(c, QWS_ID);
-    if (id >= FID_SYSMENU && id <= FID_CLIENT) continue; // the frame's own parts
+    if (id >= FID_SYSMENU && id <= FID_CLIENT) continue;  // the frame's own parts
     char cls[32];
     WinQueryClassName(c, sizeof cls, cls);
     classes.push_back(std::to_string(id) + " " + cls);
@@ -78,7 +80,8 @@ TEST_F(DlgTest, TheChildrenAreTheItemsInTemplateOrderWithTheirClasses) {
   EXPECT_STREQ(text, "start");
   EXPECT_TRUE(WinSetDlgItemText(dlg, 6, "Other"));
   EXPECT_EQ(WinQueryDlgItemText(dlg, 6, sizeof text, text), 5);
-  EXPECT_EQ(static_cast<QLabel *>(PmWindowWidget(WinWindowFromID(dlg, 6)))->text(), QString("Other"));
+  EXPECT_EQ(static_cast<QLabel *>(PmWindowWidget(WinWindowFromID(dlg, 6)))->text(),
+            QString("Other"));
   EXPECT_FALSE(WinSetDlgItemText(dlg, 99, "x")) << "no such item";
   EXPECT_EQ(WinSendDlgItemMsg(dlg, 7, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("row")), 0u);
   EXPECT_EQ(WinSendDlgItemMsg(dlg, 7, LM_QUERYITEMCOUNT, 0, 0), 1u);
@@ -94,9 +97,8 @@ TEST_F(DlgTest, IconItemsShowTheSystemIcons) {
   Templates({{101, d}});
   HWND dlg = Load(101);
   ASSERT_NE(dlg, 0u);
-  const QStyle::StandardPixmap want[] = {QStyle::SP_MessageBoxQuestion,
-                                         QStyle::SP_MessageBoxCritical,
-                                         QStyle::SP_MessageBoxWarning};
+  const QStyle::StandardPixmap want[] = {
+      QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning};
   for (USHORT id = 1; id <= 3; id++) {
     auto *l = qobject_cast<QLabel *>(PmWindowWidget(WinWindowFromID(dlg, id)));
     ASSERT_NE(l, nullptr);
@@ -123,7 +125,7 @@ struct BadCase {
   const char *name;
   void (*spoil)(std::string *b);
 };
-const size_t kFirstItem = 16 + 2 + 6 + 2; // frame, title "Sample", count
+const size_t kFirstItem = 16 + 2 + 6 + 2;  // frame, title "Sample", count
 const BadCase kBad[] = {
     {"empty", [](std::string *b) { b->clear(); }},
     {"cut in the frame", [](std::string *b) { b->resize(7); }},
@@ -174,4 +176,4 @@ TEST_F(DlgTest, InitialisationNamesTheFirstTabStopAndItsParameters) {
   EXPECT_EQ(FocusItem(), entry);
   WinDestroyWindow(dlg);
 }
-} // namespace
+}  // namespace

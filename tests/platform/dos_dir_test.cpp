@@ -19,7 +19,7 @@ std::string CurDir(USHORT drive) {
 }
 
 class DosDir : public DosTree {
-protected:
+ protected:
   void SetUp() override {
     DosTree::SetUp();
     Dir("Sub");
@@ -28,7 +28,7 @@ protected:
     // The tree's root in the DOS view, as the host spells it.
     for (char c : root_.substr(1)) rootTail_ += c == '/' ? '\\' : c;
   }
-  std::string rootTail_; // "tmp\qardos_..."
+  std::string rootTail_;  // "tmp\qardos_..."
 };
 
 TEST_F(DosDir, ChangingDirectoriesRoundTrips) {
@@ -36,7 +36,7 @@ TEST_F(DosDir, ChangingDirectoriesRoundTrips) {
     const char *name;
     const char *to;
     USHORT rc;
-    std::string tail; // current directory afterwards, below the tree's root
+    std::string tail;  // current directory afterwards, below the tree's root
   } steps[] = {
       {"into a directory in other case", "SUB", DOSERR_NONE, "\\Sub"},
       {"deeper with a slash", "deep/", DOSERR_NONE, "\\Sub\\Deep"},
@@ -183,4 +183,4 @@ TEST_F(DosDir, StartsInTheShellsSpellingOfTheDirectory) {
   }
 }
 
-} // namespace
+}  // namespace

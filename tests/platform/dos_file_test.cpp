@@ -6,7 +6,7 @@
 namespace {
 
 class DosFile : public DosTree {
-protected:
+ protected:
   void SetUp() override {
     DosTree::SetUp();
     File("house.ard", "old");
@@ -37,7 +37,7 @@ TEST_F(DosFile, AttributesOfEntries) {
       EXPECT_EQ(attr, c.attr);
     }
   }
-  if (geteuid() != 0) { // root may write everything
+  if (geteuid() != 0) {  // root may write everything
     ASSERT_EQ(chmod(At("house.ard").c_str(), 0444), 0);
     USHORT attr = 0;
     ASSERT_EQ(DosQFileMode("house.ard", &attr), DOSERR_NONE);
@@ -98,4 +98,4 @@ TEST_F(DosFile, FailedMovesAndDeletesChangeNothing) {
   EXPECT_EQ(Read(At("house.ard")), "<missing>");
 }
 
-} // namespace
+}  // namespace

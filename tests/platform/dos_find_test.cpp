@@ -40,7 +40,7 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 }
 
 class DosFind : public DosTree {
-protected:
+ protected:
   void SetUp() override {
     DosTree::SetUp();
     File("A.ARD", "alpha");
@@ -63,8 +63,8 @@ TEST_F(DosFind, PatternsAndAttributesSelectEntries) {
   } cases[] = {
       {"extension in any case", "*.ARD", FILE_NORMAL, V{"A.ARD", "b.ard"}},
       {"hidden files on request", "*.ard", FILE_HIDDEN, V{".hidden.ard", "A.ARD", "b.ard"}},
-      {"star-dot-star finds names without a dot",
-       "*.*", FILE_NORMAL, V{"A.ARD", "C.TXT", "README", "b.ard"}},
+      {"star-dot-star finds names without a dot", "*.*", FILE_NORMAL,
+       V{"A.ARD", "C.TXT", "README", "b.ard"}},
       {"directories with dot entries first", "*.*", FILE_DIRECTORY,
        V{".", "..", "A.ARD", "C.TXT", "README", "SUB", "b.ard"}},
       {"question mark is one character", "?.TXT", FILE_NORMAL, V{"C.TXT"}},
@@ -124,7 +124,9 @@ TEST_F(DosFind, NamesOutsideCodePage850AreListedAndOpenedAgain) {
     const char *name;
     std::string host;
   } cases[] = {
-      {"euro sign", "\xE2\x82\xAC" "uro.ard"},
+      {"euro sign",
+       "\xE2\x82\xAC"
+       "uro.ard"},
       {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC.ard"},
       {"not UTF-8", "raw\xFF.ard"},
       {"backslash in a host name", "back\\slash.ard"},
@@ -177,4 +179,4 @@ TEST_F(DosFind, HandlesAreCheckedAndLimited) {
   EXPECT_EQ(DosFindClose(fresh), DOSERR_NONE);
 }
 
-} // namespace
+}  // namespace

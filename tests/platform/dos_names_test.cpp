@@ -19,17 +19,23 @@ TEST(DosNames, HostNamesHaveAReversibleDosView) {
   struct Case {
     const char *name;
     std::string host;
-    std::string dos; // code page 850
+    std::string dos;  // code page 850
   } cases[] = {
       {"plain ASCII stays", "house.ard", "house.ard"},
       {"accents become code page 850 bytes", "Caf\xC3\xA9.ard", "Caf\x82.ard"},
       {"box drawing is in code page 850", "\xE2\x96\x91", "\xB0"},
-      {"euro sign is escaped", "\xE2\x82\xAC" "uro.txt", "&#x20AC;uro.txt"},
+      {"euro sign is escaped",
+       "\xE2\x82\xAC"
+       "uro.txt",
+       "&#x20AC;uro.txt"},
       {"characters beyond the BMP", "\xF0\x9F\x98\x80", "&#x1F600;"},
       {"invalid UTF-8 bytes keep their value", "a\xFF\xC3", "a&#xDCFF;&#xDCC3;"},
       {"backslash is not a separator in the view", "a\\b", "a&#x5C;b"},
       {"colon cannot look like a drive", "c:x", "c&#x3A;x"},
-      {"control characters are escaped", "a\x01" "b", "a&#x1;b"},
+      {"control characters are escaped",
+       "a\x01"
+       "b",
+       "a&#x1;b"},
       {"literal escape text is escaped itself", "&#x41;", "&#x26;#x41;"},
       {"ampersand alone stays", "fish&chips", "fish&chips"},
   };
@@ -85,7 +91,7 @@ TEST(DosNames, EscapesThatWouldChangeThePathAreRefused) {
 
 TEST(DosNames, FoldingIgnoresCaseButKeepsRawBytesApart) {
   EXPECT_EQ(Fold("HOUSE.ARD"), Fold("house.ard"));
-  EXPECT_EQ(Fold("\xC3\x89T\xC3\x89"), Fold("\xC3\xA9t\xC3\xA9")); // ÉTÉ / été
+  EXPECT_EQ(Fold("\xC3\x89T\xC3\x89"), Fold("\xC3\xA9t\xC3\xA9"));  // ÉTÉ / été
   EXPECT_NE(Fold("a\xFF"), Fold("a\xFE"));
   EXPECT_NE(Fold("a\xFF"), Fold("a"));
 }
@@ -108,7 +114,7 @@ TEST(DosNames, WildcardsMatchLikeDos) {
       {"a*b*c", "aXXbYY", false},
       {"abc*", "ab", false},
       {"*", "", true},
-      {"\xC3\x89*", "\xC3\xA9t\xC3\xA9", true}, // É* finds été
+      {"\xC3\x89*", "\xC3\xA9t\xC3\xA9", true},  // É* finds été
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.name);
@@ -116,4 +122,4 @@ TEST(DosNames, WildcardsMatchLikeDos) {
   }
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,7 @@ std::string Backslashed(std::string s) {
 }
 
 class DosPath : public DosTree {
-protected:
+ protected:
   void SetUp() override {
     DosTree::SetUp();
     File("House.ARD");
@@ -30,7 +30,7 @@ TEST_F(DosPath, NamesResolveToHostPaths) {
   struct Case {
     const char *name;
     std::string dos;
-    std::string host; // below the tree unless it starts with "/"
+    std::string host;  // below the tree unless it starts with "/"
   } cases[] = {
       {"other case finds the file", "HOUSE.ARD", "House.ARD"},
       {"lower case finds it too", "house.ard", "House.ARD"},
@@ -139,4 +139,4 @@ TEST_F(DosPath, HostPathsHaveADosSpelling) {
   EXPECT_EQ(std::string(buf), Backslashed("C:" + root_ + "/House.ARD"));
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ bool FakeQuery(std::string &destination) {
 }
 
 class DosProfile : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/qarprf_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -81,17 +81,20 @@ protected:
 };
 
 TEST_F(DosProfile, ReadsEntriesOfTheFile) {
-  Write("; the user's printers\r\n"
-        "[PM_SPOOLER]\r\n"
-        "  PRINTER = Laser ;\r\n"
-        "[Other]\n"
-        "key=first\n"
-        "# a comment=not an entry\n"
-        "accent=caf\xC3\xA9\n"
-        "empty=\n"
-        "long=" + std::string(5000, 'x') + "\n"
-        "after=still read\n"
-        "noequals\n");
+  Write(
+      "; the user's printers\r\n"
+      "[PM_SPOOLER]\r\n"
+      "  PRINTER = Laser ;\r\n"
+      "[Other]\n"
+      "key=first\n"
+      "# a comment=not an entry\n"
+      "accent=caf\xC3\xA9\n"
+      "empty=\n"
+      "long=" +
+      std::string(5000, 'x') +
+      "\n"
+      "after=still read\n"
+      "noequals\n");
   struct Case {
     const char *name;
     const char *app;
@@ -136,18 +139,19 @@ TEST_F(DosProfile, ListsApplicationsAndKeys) {
 TEST_F(DosProfile, PrinterEntriesComeFromTheFileOrThePrintSystem) {
   struct Case {
     const char *name;
-    std::string file;        // profile text; "" no file
-    std::string destination; // the print system's default; "" none
+    std::string file;         // profile text; "" no file
+    std::string destination;  // the print system's default; "" none
     std::string chain;
   } cases[] = {
-      {"the file's printer", "[PM_SPOOLER]\nPRINTER=Laser;\n[PM_SPOOLER_PRINTER]\n"
-                             "Laser=LPT1;LASERJET.HP LaserJet,OTHER;LQ;\n[PM_SPOOLER_QUEUE]\nLQ=PROC;x\n",
+      {"the file's printer",
+       "[PM_SPOOLER]\nPRINTER=Laser;\n[PM_SPOOLER_PRINTER]\n"
+       "Laser=LPT1;LASERJET.HP LaserJet,OTHER;LQ;\n[PM_SPOOLER_QUEUE]\nLQ=PROC;x\n",
        "Office", "Laser | LPT1;LASERJET.HP LaserJet,OTHER;LQ; | PROC;x"},
       {"the print system's default", "", "Office_Laser",
        "Office_Laser | CUPS:Office_Laser;CUPS;Office_Laser; | QARPRINT;"},
       {"a long destination keeps its name in the port", "", std::string(40, 'L') + ".x",
-       std::string(30, 'L') + " | CUPS:" + std::string(40, 'L') + ".x;CUPS;" + std::string(30, 'L') +
-           "; | QARPRINT;"},
+       std::string(30, 'L') + " | CUPS:" + std::string(40, 'L') + ".x;CUPS;" +
+           std::string(30, 'L') + "; | QARPRINT;"},
       {"no printer anywhere: a printer without a port", "", "", "PDF | ;PDF;PDF; | QARPRINT;"},
       {"a destination the entries cannot hold", "", "bad;name", "PDF | ;PDF;PDF; | QARPRINT;"},
       {"other entries do not name a printer", "[Other]\nk=v\n", "", "PDF | ;PDF;PDF; | QARPRINT;"},
@@ -159,14 +163,14 @@ TEST_F(DosProfile, PrinterEntriesComeFromTheFileOrThePrintSystem) {
     unlink(path_.c_str());
     if (!c.file.empty()) Write(c.file);
     g_fakeDestination = c.destination;
-    PmSetDefaultPrinterQuery(FakeQuery); // ask again
+    PmSetDefaultPrinterQuery(FakeQuery);  // ask again
     EXPECT_EQ(PrinterChain(), c.chain);
   }
 }
 
 TEST_F(DosProfile, PrintSystemCanBeLeftOut) {
   setenv("QAR_CUPS", "0", 1);
-  PmSetDefaultPrinterQuery(nullptr); // the real query, switched off
+  PmSetDefaultPrinterQuery(nullptr);  // the real query, switched off
   EXPECT_EQ(PrinterChain(), "PDF | ;PDF;PDF; | QARPRINT;");
   unsetenv("QAR_CUPS");
 }
@@ -183,8 +187,10 @@ TEST_F(DosProfile, WritesKeepTheRestOfTheFile) {
       {"replace a value", "a", "X", "10", "; mine\n[A]\nx=10\ny=2\n\n[B]\nz=3\n"},
       {"add a key to a section", "A", "new", "n", "; mine\n[A]\nx=10\ny=2\nnew=n\n\n[B]\nz=3\n"},
       {"remove a key", "A", "y", nullptr, "; mine\n[A]\nx=10\nnew=n\n\n[B]\nz=3\n"},
-      {"add a section", "C", "w", "caf\x82", "; mine\n[A]\nx=10\nnew=n\n\n[B]\nz=3\n\n[C]\nw=caf\xC3\xA9\n"},
-      {"remove a section", "B", nullptr, nullptr, "; mine\n[A]\nx=10\nnew=n\n\n[C]\nw=caf\xC3\xA9\n"},
+      {"add a section", "C", "w", "caf\x82",
+       "; mine\n[A]\nx=10\nnew=n\n\n[B]\nz=3\n\n[C]\nw=caf\xC3\xA9\n"},
+      {"remove a section", "B", nullptr, nullptr,
+       "; mine\n[A]\nx=10\nnew=n\n\n[C]\nw=caf\xC3\xA9\n"},
   };
   for (const Step &s : steps) {
     SCOPED_TRACE(s.name);
@@ -227,4 +233,4 @@ TEST_F(DosProfile, DefaultPlaceIsTheUsersConfigurationDirectory) {
   EXPECT_EQ(PmProfilePath(), dir_ + "/.config/qardraw/system.ini");
 }
 
-} // namespace
+}  // namespace

@@ -91,9 +91,7 @@ TEST(DosExitDeathTest, RemovedHookIsNotCalledAndFirstThreadExitEndsProcess) {
       ::testing::ExitedWithCode(3), "^start\n$");
 }
 
-void *EndOwnThread(void *) {
-  DosExit(EXIT_THREAD, 9);
-}
+void *EndOwnThread(void *) { DosExit(EXIT_THREAD, 9); }
 
 TEST(DosExitDeathTest, ThreadExitOnSecondThreadEndsOnlyThatThread) {
   EXPECT_EXIT(
@@ -118,4 +116,4 @@ TEST(DosExitDeathTest, CleanupTableRefusesTheNinth) {
       ::testing::ExitedWithCode(0), "^accepted 8\n(cleanup A\n){8}$");
 }
 
-} // namespace
+}  // namespace

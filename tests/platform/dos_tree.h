@@ -16,7 +16,7 @@
 #include "platform/pmdos.h"
 
 class DosTree : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/qardos_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -4,7 +4,7 @@
 
 TEST(GpiClip, FillRectCoversExactlyItsHalfOpenArea) {
   GpiCanvas c(20, 20);
-  RECTL r{2, 3, 7, 5}; // x 2..6, y 3..4
+  RECTL r{2, 3, 7, 5};  // x 2..6, y 3..4
   ASSERT_TRUE(WinFillRect(c.hps, &r, 0x00FF00));
   EXPECT_EQ(c.count(0x00FF00, 0, 0, 19, 19), 5 * 2);
   EXPECT_EQ(c.count(0x00FF00, 2, 3, 6, 4), 10);
@@ -96,7 +96,7 @@ TEST(GpiClip, RegionsFollowTheSurfaceHeight) {
 
 TEST(GpiClip, PaintRegionLimitsDrawingOnlyWhilePainting) {
   GpiCanvas c(20, 20);
-  c.surface.paintRegion = QRegion(0, 0, 4, 4); // image coordinates: top-left corner
+  c.surface.paintRegion = QRegion(0, 0, 4, 4);  // image coordinates: top-left corner
   c.surface.paintActive = true;
   RECTL all{0, 0, 20, 20};
   WinFillRect(c.hps, &all, 0);
@@ -131,7 +131,7 @@ TEST(GpiClip, RegionArgumentsAreChecked) {
   EXPECT_TRUE(WinFillRect(c.hps, &all, 0));
   EXPECT_EQ(c.countInk(), 0);
   EXPECT_EQ(GpiQueryClipBox(c.hps, &box), RGN_NULL);
-  GpiSetClipRegion(c.hps, 0, nullptr); // destroys it
+  GpiSetClipRegion(c.hps, 0, nullptr);  // destroys it
   EXPECT_FALSE(GpiDestroyRegion(c.hps, empty));
   EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_HANDLE);
 }

@@ -32,10 +32,8 @@ struct GpiCanvas {
     GpiCreateLogColorTable(hps, LCOL_RESET, LCOLF_RGB, 0, 0, nullptr);
   }
   ~GpiCanvas() {
-    if (hps)
-      GpiDestroyPS(hps);
-    if (hdc)
-      DevCloseDC(hdc);
+    if (hps) GpiDestroyPS(hps);
+    if (hdc) DevCloseDC(hdc);
   }
   int w() const { return surface.image.width(); }
   int h() const { return surface.image.height(); }
@@ -48,8 +46,7 @@ struct GpiCanvas {
     int n = 0;
     for (int y = y0; y <= y1; y++)
       for (int x = x0; x <= x1; x++)
-        if (x >= 0 && y >= 0 && x < w() && y < h() && at(x, y) == c)
-          n++;
+        if (x >= 0 && y >= 0 && x < w() && y < h() && at(x, y) == c) n++;
     return n;
   }
   int countInk() const { return w() * h() - count(kWhite, 0, 0, w() - 1, h() - 1); }

@@ -1,9 +1,9 @@
 // Fonts of the graphics layer: the face list from the installed fonts with
 // its four stand-in faces, the query protocol, logical fonts under local
 // identifiers, the character box, simulated styles and text boxes.
+#include <string.h>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <string.h>
 
 #include <set>
 #include <string>
@@ -74,7 +74,8 @@ TEST(GpiFont, TheStandInFacesComeFirstDrawnByInstalledFamilies) {
   std::vector<FONTMETRICS> all = faces(c.hps);
   ASSERT_GT(all.size(), 4u);
   std::set<std::string> installed;
-  for (const QString &f : QFontDatabase::families()) installed.insert(f.section(QLatin1String(" ["), 0, 0).toStdString());
+  for (const QString &f : QFontDatabase::families())
+    installed.insert(f.section(QLatin1String(" ["), 0, 0).toStdString());
   for (const StandIn &s : kStandIns) {
     std::vector<FONTMETRICS> named = faces(c.hps, s.name);
     ASSERT_EQ(named.size(), 1u) << s.name;
@@ -84,7 +85,7 @@ TEST(GpiFont, TheStandInFacesComeFirstDrawnByInstalledFamilies) {
     EXPECT_EQ(fm.fsDefn, FM_DEFN_OUTLINE);
     EXPECT_EQ(fm.usCodePage, 850);
     EXPECT_GT(fm.lMatch, 0) << s.name;
-    EXPECT_LE(fm.lMatch, 16) << s.name; // among the stand-ins at the front
+    EXPECT_LE(fm.lMatch, 16) << s.name;  // among the stand-ins at the front
     // Its bold style is a bold face.
     std::vector<FONTMETRICS> bold = faces(c.hps, (std::string(s.name) + " Bold").c_str());
     ASSERT_EQ(bold.size(), 1u) << s.name;
@@ -110,7 +111,7 @@ TEST(GpiFont, EveryFaceHasConsistentMetricsAndItsOwnMatch) {
     EXPECT_GE(fm.lExternalLeading, 0);
     EXPECT_GT(fm.lAveCharWidth, 0) << fm.szFacename;
     EXPECT_EQ(fm.sNominalPointSize, 120);
-    EXPECT_EQ(fm.lEmHeight, 16); // 12 points at 96 dots per inch
+    EXPECT_EQ(fm.lEmHeight, 16);  // 12 points at 96 dots per inch
     EXPECT_EQ(fm.sXDeviceRes, 96);
     matches.insert(fm.lMatch);
     names.insert(fm.szFacename);
@@ -131,7 +132,7 @@ TEST(GpiFont, QueryCountsFillsAndAnswersTheRest) {
   EXPECT_EQ(GpiQueryFonts(c.hps, QF_PUBLIC, nullptr, &n, sizeof(FONTMETRICS), two), total - 2);
   EXPECT_EQ(n, 2);
   EXPECT_STREQ(two[0].szFacename, "System Proportional");
-  EXPECT_EQ(two[2].lMatch, 0x5A5A5A5A); // nothing beyond what was asked
+  EXPECT_EQ(two[2].lMatch, 0x5A5A5A5A);  // nothing beyond what was asked
   // A shorter record gets only its bytes.
   char name[FACESIZE + 4];
   memset(name, 0x5A, sizeof name);
@@ -154,7 +155,8 @@ TEST(GpiFont, QueryCountsFillsAndAnswersTheRest) {
              {"count_without_buffer", QF_PUBLIC, 1, nullptr}};
   for (const auto &b : bad) {
     LONG count = b.count;
-    EXPECT_EQ(GpiQueryFonts(c.hps, b.options, nullptr, &count, sizeof(FONTMETRICS), b.out), GPI_ALTERROR)
+    EXPECT_EQ(GpiQueryFonts(c.hps, b.options, nullptr, &count, sizeof(FONTMETRICS), b.out),
+              GPI_ALTERROR)
         << b.name;
     EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_PARAMETER) << b.name;
   }
@@ -165,7 +167,7 @@ TEST(GpiFont, LogicalFontsUseTheLocalIdentifiersWithBitmaps) {
   GpiCanvas c;
   FATTRS fa = attrs("Courier");
   EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 3, &fa), FONT_MATCH);
-  EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 3, &fa), GPI_ERROR); // taken
+  EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 3, &fa), GPI_ERROR);  // taken
   EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_LCID);
   FATTRS unknown = attrs("No Such Face");
   EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 4, &unknown), FONT_DEFAULT);
@@ -183,7 +185,7 @@ TEST(GpiFont, LogicalFontsUseTheLocalIdentifiersWithBitmaps) {
   EXPECT_FALSE(GpiSetBitmapId(c.hps, bm, 3));
   ASSERT_TRUE(GpiSetBitmapId(c.hps, bm, 7));
   EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 7, &fa), GPI_ERROR);
-  EXPECT_FALSE(GpiSetCharSet(c.hps, 7)); // a bitmap is no character set
+  EXPECT_FALSE(GpiSetCharSet(c.hps, 7));  // a bitmap is no character set
   // Selected, queried, deleted: the default character set comes back.
   FATTRS have{};
   ASSERT_TRUE(GpiQueryLogicalFont(c.hps, 3, &have));
@@ -193,7 +195,7 @@ TEST(GpiFont, LogicalFontsUseTheLocalIdentifiersWithBitmaps) {
   EXPECT_TRUE(GpiDeleteSetId(c.hps, 3));
   EXPECT_EQ(GpiQueryCharSet(c.hps), LCID_DEFAULT);
   EXPECT_FALSE(GpiQueryLogicalFont(c.hps, 3, &have));
-  EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 3, &fa), FONT_MATCH); // free again
+  EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 3, &fa), FONT_MATCH);  // free again
   EXPECT_TRUE(GpiDeleteSetId(c.hps, LCID_ALL));
   EXPECT_FALSE(GpiSetCharSet(c.hps, 5));
   EXPECT_TRUE(GpiDeleteBitmap(bm));
@@ -213,7 +215,7 @@ TEST(GpiFont, TheCharacterBoxSizesTheText) {
     const LONG w = c.width("Hamburg");
     EXPECT_GT(w, last_width);
     c.text("Hamburg");
-    EXPECT_GT(c.countInk(), (int)em); // it drew
+    EXPECT_GT(c.countInk(), (int)em);  // it drew
     last_width = w;
     last_ascent = fm.lMaxAscender;
   }
@@ -229,7 +231,7 @@ TEST(GpiFont, BelowAPixelTheBoxLeavesTheHeightAskedFor) {
   app();
   GpiCanvas c;
   FATTRS fa = attrs("Times Roman");
-  fa.lMaxBaselineExt = 30; // pixels, no box
+  fa.lMaxBaselineExt = 30;  // pixels, no box
   ASSERT_EQ(GpiCreateLogFont(c.hps, nullptr, 1, &fa), FONT_MATCH);
   GpiSetCharSet(c.hps, 1);
   FONTMETRICS fm;
@@ -322,10 +324,11 @@ TEST(GpiFont, WithoutAGuiApplicationFontsAreNotThere) {
   if (QCoreApplication::instance()) GTEST_SKIP() << "an application exists already";
   GpiCanvas c;
   LONG n = 0;
-  EXPECT_EQ(GpiQueryFonts(c.hps, QF_PUBLIC, nullptr, &n, sizeof(FONTMETRICS), nullptr), GPI_ALTERROR);
+  EXPECT_EQ(GpiQueryFonts(c.hps, QF_PUBLIC, nullptr, &n, sizeof(FONTMETRICS), nullptr),
+            GPI_ALTERROR);
   EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_NO_DISPLAY);
   FATTRS fa = attrs("Courier");
   EXPECT_EQ(GpiCreateLogFont(c.hps, nullptr, 1, &fa), GPI_ERROR);
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,8 @@ TEST(GpiLine, LinesDrawBothEndsAndMoveTheCurrentPosition) {
     LONG x0, y0, x1, y1;
     int pixels;
   } cases[] = {
-      {"horizontal", 2, 5, 10, 5, 9},  {"vertical", 4, 1, 4, 12, 12}, {"diagonal", 0, 0, 7, 7, 8},
-      {"steep", 3, 2, 6, 20, 19},       {"backwards", 20, 9, 3, 4, 18}, {"point", 6, 6, 6, 6, 1},
+      {"horizontal", 2, 5, 10, 5, 9}, {"vertical", 4, 1, 4, 12, 12},  {"diagonal", 0, 0, 7, 7, 8},
+      {"steep", 3, 2, 6, 20, 19},     {"backwards", 20, 9, 3, 4, 18}, {"point", 6, 6, 6, 6, 1},
   };
   for (const Case &k : cases) {
     GpiCanvas c(24, 24);
@@ -29,10 +29,12 @@ TEST(GpiLine, LineTypes) {
   struct Case {
     const char *name;
     LONG type;
-    int pixels; // of a 16-pixel horizontal line
+    int pixels;  // of a 16-pixel horizontal line
   } cases[] = {
-      {"solid", LINETYPE_SOLID, 16},    {"alternate", LINETYPE_ALTERNATE, 8},
-      {"dot", LINETYPE_DOT, 4},         {"short dash", LINETYPE_SHORTDASH, 8},
+      {"solid", LINETYPE_SOLID, 16},
+      {"alternate", LINETYPE_ALTERNATE, 8},
+      {"dot", LINETYPE_DOT, 4},
+      {"short dash", LINETYPE_SHORTDASH, 8},
       {"invisible", LINETYPE_INVISIBLE, 0},
   };
   for (const Case &k : cases) {
@@ -49,10 +51,8 @@ TEST(GpiLine, LineTypes) {
   c.move(0, 0);
   c.line(9, 0);
   c.line(9, 9);
-  for (int x = 0; x < 9; x++)
-    EXPECT_NE(c.ink(x, 0), c.ink(x + 1, 0)) << x;
-  for (int y = 0; y < 9; y++)
-    EXPECT_NE(c.ink(9, y), c.ink(9, y + 1)) << y;
+  for (int x = 0; x < 9; x++) EXPECT_NE(c.ink(x, 0), c.ink(x + 1, 0)) << x;
+  for (int y = 0; y < 9; y++) EXPECT_NE(c.ink(9, y), c.ink(9, y + 1)) << y;
 }
 
 TEST(GpiLine, ExclusiveOrFiguresHaveNoHolesAndUndoThemselves) {
@@ -108,15 +108,14 @@ void wideLine(GpiCanvas &c, LONG width, LONG x0, LONG y0, LONG x1, LONG y1) {
   GpiEndPath(c.hps);
   GpiStrokePath(c.hps, 1, 0);
 }
-} // namespace
+}  // namespace
 
 TEST(GpiLine, WideLinesAreCentredAndAsWideAsAsked) {
   for (LONG width : {1, 2, 5, 8}) {
     GpiCanvas c(40, 40);
     wideLine(c, width, 5, 20, 30, 20);
     int rows = 0;
-    for (int y = 0; y < 40; y++)
-      rows += c.ink(15, y);
+    for (int y = 0; y < 40; y++) rows += c.ink(15, y);
     EXPECT_EQ(rows, width) << width;
     EXPECT_TRUE(c.ink(15, 20));
     // Centred: as many rows above the line as below, within one.
@@ -138,8 +137,8 @@ TEST(GpiLine, WideJoinsAndEnds) {
   struct Case {
     const char *name;
     LONG join, end;
-    bool cornerInk; // the outer corner pixel of a right angle
-    bool pastEnd;   // a pixel beyond the open end
+    bool cornerInk;  // the outer corner pixel of a right angle
+    bool pastEnd;    // a pixel beyond the open end
   } cases[] = {
       {"mitre flat", LINEJOIN_MITRE, LINEEND_FLAT, true, false},
       {"bevel flat", LINEJOIN_BEVEL, LINEEND_FLAT, false, false},

@@ -55,7 +55,7 @@ TEST(GpiMemDC, OnlyMemoryDevicesOpenAndTheyTakeTheirResolutionFromAnother) {
   LONG mine[CAPS_COUNT], theirs[CAPS_COUNT];
   ASSERT_TRUE(DevQueryCaps(m.hdc, 0, CAPS_COUNT, mine));
   ASSERT_TRUE(DevQueryCaps(window.hdc, 0, CAPS_COUNT, theirs));
-  EXPECT_EQ(mine[CAPS_WIDTH], 0); // no bitmap yet
+  EXPECT_EQ(mine[CAPS_WIDTH], 0);  // no bitmap yet
   EXPECT_EQ(mine[CAPS_HORIZONTAL_FONT_RES], theirs[CAPS_HORIZONTAL_FONT_RES]);
   EXPECT_EQ(mine[CAPS_RASTER_CAPS], theirs[CAPS_RASTER_CAPS]);
   // Without a bitmap there is nothing to draw on.
@@ -90,7 +90,7 @@ TEST(GpiMemDC, DrawingGoesIntoTheSelectedBitmap) {
   int ink = 0;
   for (int y = 0; y < 20; y++)
     for (int x = 0; x < 40; x++) ink += !bit(bits, 40, x, y);
-  EXPECT_EQ(ink, 40); // one pixel a column
+  EXPECT_EQ(ink, 40);  // one pixel a column
   // The padding of each 8-byte row is zero.
   for (int y = 0; y < 20; y++)
     for (size_t k = 5; k < 8; k++) EXPECT_EQ(bits[(size_t)y * 8 + k], 0) << y;
@@ -99,7 +99,7 @@ TEST(GpiMemDC, DrawingGoesIntoTheSelectedBitmap) {
   MemCanvas other;
   EXPECT_EQ(GpiSetBitmap(other.hps, b), HBM_ERROR);
   EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_BITMAP_IN_USE);
-  EXPECT_FALSE(GpiDeleteBitmap(b)); // still selected
+  EXPECT_FALSE(GpiDeleteBitmap(b));  // still selected
   EXPECT_EQ(GpiSetBitmap(m.hps, 0), b);
   EXPECT_TRUE(GpiDeleteBitmap(b));
   EXPECT_EQ(GpiSetBitmap(other.hps, a), 0u);
@@ -143,7 +143,8 @@ TEST(GpiMemDC, QueriesOfRowsAreChecked) {
   // Rows past the top are not there; a buffer too small is refused.
   EXPECT_EQ(GpiQueryBitmapBits(m.hps, 3, 10, buf.data(), (ULONG)buf.size(), &info), 1);
   EXPECT_EQ(GpiQueryBitmapBits(m.hps, 9, 1, buf.data(), (ULONG)buf.size(), &info), 0);
-  EXPECT_EQ(GpiQueryBitmapBits(m.hps, 0, 4, buf.data(), (ULONG)buf.size() - 1, &info), GPI_ALTERROR);
+  EXPECT_EQ(GpiQueryBitmapBits(m.hps, 0, 4, buf.data(), (ULONG)buf.size() - 1, &info),
+            GPI_ALTERROR);
   BITMAPINFO planes{12, 0, 0, 2, 1, {}}, bits8{12, 0, 0, 1, 8, {}};
   EXPECT_EQ(GpiQueryBitmapBits(m.hps, 0, 1, buf.data(), 8, &planes), GPI_ALTERROR);
   EXPECT_EQ(GpiQueryBitmapBits(m.hps, 0, 1, buf.data(), 8, &bits8), GPI_ALTERROR);
@@ -170,7 +171,7 @@ TEST(GpiMemDC, ColoursDrawnOnAOneBitBitmapBecomeTheNearerBit) {
   }
   BITMAPINFO info;
   std::vector<BYTE> bits = rows_of(m.hps, 4, 1, &info);
-  EXPECT_EQ(bits[0] >> 4, 0x3); // 0 0 1 1
+  EXPECT_EQ(bits[0] >> 4, 0x3);  // 0 0 1 1
   GpiSetBitmap(m.hps, 0);
   GpiDeleteBitmap(bm);
 }
@@ -214,7 +215,7 @@ TEST(GpiViewport, ClipRegionsStayOnTheDevice) {
   GpiSetClipRegion(c.hps, rgn, nullptr);
   RECTL moved{5, 5, 45, 35};
   ASSERT_TRUE(GpiSetPageViewport(c.hps, &moved));
-  RECTL all{-5, -5, 35, 25}; // the device in page coordinates
+  RECTL all{-5, -5, 35, 25};  // the device in page coordinates
   WinFillRect(c.hps, &all, 0x000000);
   EXPECT_EQ(c.count(kBlack, 0, 0, 39, 29), 100);
   EXPECT_EQ(c.at(0, 0), kBlack);
@@ -226,9 +227,9 @@ TEST(GpiViewport, ClipRegionsStayOnTheDevice) {
   c.box(DRO_FILL, -5, -5, 34, 24);
   for (int x = 0; x < 40; x++) EXPECT_EQ(c.at(x, 15) == kBlack, (x - 5) % 8 == 0) << x;
   GpiErase(c.hps);
-  GpiSetPattern(c.hps, PATSYM_HORIZ); // rows from the page's top, 30 rows up
+  GpiSetPattern(c.hps, PATSYM_HORIZ);  // rows from the page's top, 30 rows up
   c.box(DRO_FILL, -5, -5, 34, 24);
   for (int y = 0; y < 30; y++) EXPECT_EQ(c.at(3, y) == kBlack, (34 - y) % 8 == 0) << y;
 }
 
-} // namespace
+}  // namespace

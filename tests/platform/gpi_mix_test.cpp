@@ -17,7 +17,7 @@ bool resultInk(LONG mix, LONG backMix, bool srcInk, bool dstInk) {
   EXPECT_TRUE(p == kBlack || p == kWhite) << std::hex << p;
   return p == kBlack;
 }
-} // namespace
+}  // namespace
 
 TEST(GpiMix, DrawModesHaveTheirInkSemantics) {
   struct Mode {
@@ -45,12 +45,12 @@ TEST(GpiMix, DrawModesHaveTheirInkSemantics) {
 TEST(GpiMix, MixesWorkOnEveryColourBit) {
   struct Case {
     LONG mix;
-    uint32_t expect; // source 0x0FF00F over destination 0x3355AA
+    uint32_t expect;  // source 0x0FF00F over destination 0x3355AA
   } cases[] = {
-      {FM_OVERPAINT, 0x0FF00F}, {FM_OR, 0x3FF5AF},       {FM_AND, 0x03500A},
-      {FM_XOR, 0x3CA5A5},       {FM_NOTXORSRC, 0xC35A5A}, {FM_NOTCOPYSRC, 0xF00FF0},
-      {FM_LEAVEALONE, 0x3355AA}, {FM_INVERT, 0xCCAA55},  {FM_SUBTRACT, 0x3005A0},
-      {FM_MERGENOTSRC, 0xF35FFA}, {FM_ZERO, 0x000000},    {FM_ONE, 0xFFFFFF},
+      {FM_OVERPAINT, 0x0FF00F},   {FM_OR, 0x3FF5AF},        {FM_AND, 0x03500A},
+      {FM_XOR, 0x3CA5A5},         {FM_NOTXORSRC, 0xC35A5A}, {FM_NOTCOPYSRC, 0xF00FF0},
+      {FM_LEAVEALONE, 0x3355AA},  {FM_INVERT, 0xCCAA55},    {FM_SUBTRACT, 0x3005A0},
+      {FM_MERGENOTSRC, 0xF35FFA}, {FM_ZERO, 0x000000},      {FM_ONE, 0xFFFFFF},
   };
   for (const Case &k : cases) {
     GpiCanvas c(4, 4);
@@ -83,7 +83,7 @@ TEST(GpiMix, BackgroundMixActsOnHatchGaps) {
   struct Case {
     const char *name;
     LONG backMix;
-    uint32_t gap; // a pixel between the hatch lines, destination 0x0000FF
+    uint32_t gap;  // a pixel between the hatch lines, destination 0x0000FF
   } cases[] = {
       {"leave alone", BM_LEAVEALONE, 0x0000FF},
       {"overpaint", BM_OVERPAINT, 0x00FF00},

@@ -8,7 +8,7 @@ void hatch(GpiCanvas &c, LONG sym, LONG x0, LONG y0, LONG x1, LONG y1) {
   GpiSetColor(c.hps, 0x000000);
   c.box(DRO_FILL, x0, y0, x1, y1);
 }
-} // namespace
+}  // namespace
 
 TEST(GpiPattern, HatchesHaveTheirDirectionAndPeriod) {
   // Each hatch is one-pixel lines, period 8: an eighth of the area, and
@@ -16,7 +16,7 @@ TEST(GpiPattern, HatchesHaveTheirDirectionAndPeriod) {
   struct Case {
     const char *name;
     LONG sym;
-    int (*key)(int x, int y); // constant along a line, mod 8
+    int (*key)(int x, int y);  // constant along a line, mod 8
   } cases[] = {
       {"horizontal", PATSYM_HORIZ, [](int, int y) { return y; }},
       {"vertical", PATSYM_VERT, [](int x, int) { return x; }},
@@ -32,8 +32,7 @@ TEST(GpiPattern, HatchesHaveTheirDirectionAndPeriod) {
       for (int x = 0; x < 32; x++)
         if (c.ink(x, y)) {
           int v = ((k.key(x, y) % 8) + 8) % 8;
-          if (key < 0)
-            key = v;
+          if (key < 0) key = v;
           EXPECT_EQ(v, key) << k.name << " at " << x << "," << y;
         }
   }
@@ -65,13 +64,12 @@ HBITMAP makeBitmap(HPS hps, const char *const rows[8]) {
   BYTE bits[8 * 4] = {};
   for (int r = 0; r < 8; r++)
     for (int c = 0; c < 8; c++)
-      if (rows[r][c] == '1')
-        bits[(7 - r) * 4] |= (BYTE)(0x80 >> c);
+      if (rows[r][c] == '1') bits[(7 - r) * 4] |= (BYTE)(0x80 >> c);
   BITMAPINFOHEADER hdr{12, 8, 8, 1, 1};
   BITMAPINFO info{12, 8, 8, 1, 1, {{0, 0, 0}, {255, 255, 255}}};
   return GpiCreateBitmap(hps, &hdr, CBM_INIT, bits, &info);
 }
-} // namespace
+}  // namespace
 
 TEST(GpiPattern, BitmapPatternSetsDrawTheirZeroBits) {
   // The grid bitmap: zero bits in rows 0 and 4 and columns 3 and 7.
@@ -81,7 +79,7 @@ TEST(GpiPattern, BitmapPatternSetsDrawTheirZeroBits) {
   HBITMAP bm = makeBitmap(c.hps, grid);
   ASSERT_NE(bm, 0u);
   ASSERT_TRUE(GpiSetBitmapId(c.hps, bm, 254));
-  EXPECT_FALSE(GpiSetBitmapId(c.hps, bm, 254)); // taken
+  EXPECT_FALSE(GpiSetBitmapId(c.hps, bm, 254));  // taken
   ASSERT_TRUE(GpiSetPatternSet(c.hps, 254));
   EXPECT_EQ(GpiQueryPatternSet(c.hps), 254);
   GpiSetColor(c.hps, 0x000000);
@@ -98,7 +96,7 @@ TEST(GpiPattern, BitmapPatternSetsDrawTheirZeroBits) {
   ASSERT_TRUE(GpiDeleteSetId(c.hps, 254));
   EXPECT_EQ(GpiQueryPatternSet(c.hps), LCID_DEFAULT);
   EXPECT_TRUE(GpiDeleteBitmap(bm));
-  EXPECT_FALSE(GpiSetBitmapId(c.hps, bm, 253)); // stale
+  EXPECT_FALSE(GpiSetBitmapId(c.hps, bm, 253));  // stale
 }
 
 TEST(GpiPattern, DiagonalGridBitmapCrossesInRowsZeroAndFour) {
@@ -106,8 +104,7 @@ TEST(GpiPattern, DiagonalGridBitmapCrossesInRowsZeroAndFour) {
   char rows[8][9];
   const char *ptr[8];
   for (int r = 0; r < 8; r++) {
-    for (int c = 0; c < 8; c++)
-      rows[r][c] = (c == 7 - r || c == (r + 7) % 8) ? '0' : '1';
+    for (int c = 0; c < 8; c++) rows[r][c] = (c == 7 - r || c == (r + 7) % 8) ? '0' : '1';
     rows[r][8] = 0;
     ptr[r] = rows[r];
   }
@@ -120,11 +117,10 @@ TEST(GpiPattern, DiagonalGridBitmapCrossesInRowsZeroAndFour) {
   c.box(DRO_FILL, 0, 0, 15, 15);
   for (int row = 0; row < 16; row++) {
     int ink = 0;
-    for (int x = 0; x < 16; x++)
-      ink += (c.surface.image.pixel(x, row) & 0xFFFFFF) == kBlack;
-    EXPECT_EQ(ink, row % 4 == 0 ? 2 : 4) << "row " << row; // one crossing per cell
+    for (int x = 0; x < 16; x++) ink += (c.surface.image.pixel(x, row) & 0xFFFFFF) == kBlack;
+    EXPECT_EQ(ink, row % 4 == 0 ? 2 : 4) << "row " << row;  // one crossing per cell
   }
-  EXPECT_EQ(c.count(kWhite, 0, 0, 15, 15), 0); // gaps take the background
+  EXPECT_EQ(c.count(kWhite, 0, 0, 15, 15), 0);  // gaps take the background
   GpiDeleteSetId(c.hps, LCID_ALL);
   GpiDeleteBitmap(bm);
 }

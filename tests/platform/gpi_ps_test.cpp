@@ -26,10 +26,10 @@ TEST(GpiPs, AssociationRules) {
   // The device context already has the fixture's presentation space.
   EXPECT_EQ(GpiCreatePS(0, c.hdc, &sz, PU_PELS | GPIA_ASSOC), 0u);
   EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_ALREADY_ASSOCIATED);
-  EXPECT_FALSE(DevCloseDC(c.hdc)); // still associated
+  EXPECT_FALSE(DevCloseDC(c.hdc));  // still associated
   // A micro presentation space cannot be dissociated.
   EXPECT_FALSE(GpiAssociate(c.hps, 0));
-  EXPECT_EQ(GpiCreatePS(0, c.hdc, &sz, PU_PELS | GPIT_MICRO), 0u); // micro needs ASSOC
+  EXPECT_EQ(GpiCreatePS(0, c.hdc, &sz, PU_PELS | GPIT_MICRO), 0u);  // micro needs ASSOC
 
   HPS normal = GpiCreatePS(0, 0, &sz, PU_PELS);
   ASSERT_NE(normal, 0u);
@@ -73,7 +73,7 @@ TEST(GpiPs, ColourModes) {
   ASSERT_TRUE(GpiCreateLogColorTable(c.hps, 0, LCOLF_CONSECRGB, 3, 2, mine));
   EXPECT_EQ(GpiQueryRGBColor(c.hps, 3), 0x010203);
   EXPECT_EQ(GpiQueryRGBColor(c.hps, 4), 0x040506);
-  EXPECT_FALSE(GpiCreateLogColorTable(c.hps, 0, LCOLF_CONSECRGB, 15, 2, mine)); // past the end
+  EXPECT_FALSE(GpiCreateLogColorTable(c.hps, 0, LCOLF_CONSECRGB, 15, 2, mine));  // past the end
   // RGB mode: colours are 0xRRGGBB, CLR_DEFAULT still works.
   ASSERT_TRUE(GpiCreateLogColorTable(c.hps, LCOL_RESET, LCOLF_RGB, 0, 0, nullptr));
   EXPECT_TRUE(GpiSetColor(c.hps, 0x123456));
@@ -89,13 +89,13 @@ TEST(GpiPs, DeviceCapabilities) {
   ASSERT_TRUE(DevQueryCaps(c.hdc, 0, CAPS_COUNT, caps));
   EXPECT_EQ(caps[CAPS_WIDTH], 40);
   EXPECT_EQ(caps[CAPS_HEIGHT], 30);
-  EXPECT_EQ(caps[CAPS_HORIZONTAL_RESOLUTION], 3780); // 96 per inch
+  EXPECT_EQ(caps[CAPS_HORIZONTAL_RESOLUTION], 3780);  // 96 per inch
   EXPECT_EQ(caps[CAPS_VERTICAL_RESOLUTION], 3780);
   EXPECT_EQ(caps[CAPS_HORIZONTAL_FONT_RES], 96);
   LONG one = 0;
   ASSERT_TRUE(DevQueryCaps(c.hdc, CAPS_HEIGHT, 1, &one));
   EXPECT_EQ(one, 30);
-  EXPECT_FALSE(DevQueryCaps(c.hdc, CAPS_COUNT - 1, 2, caps)); // beyond the last item
+  EXPECT_FALSE(DevQueryCaps(c.hdc, CAPS_COUNT - 1, 2, caps));  // beyond the last item
   EXPECT_FALSE(DevQueryCaps(c.hdc, -1, 1, caps));
   EXPECT_FALSE(DevQueryCaps(c.hdc, 0, 1, nullptr));
 }

@@ -9,7 +9,7 @@ TEST(GpiShape, BoxOutlineFillAndBoth) {
   struct Case {
     const char *name;
     LONG control;
-    int inner, edge; // ink pixels inside / on the edge
+    int inner, edge;  // ink pixels inside / on the edge
   } cases[] = {
       {"outline", DRO_OUTLINE, 0, 30},
       {"fill", DRO_FILL, 40, 30},
@@ -25,7 +25,7 @@ TEST(GpiShape, BoxOutlineFillAndBoth) {
     EXPECT_EQ(c.count(kBlack, 3, 4, 12, 10), c.countInk()) << k.name;
     POINTL cp;
     GpiQueryCurrentPosition(c.hps, &cp);
-    EXPECT_EQ(cp.x, 3); // a box leaves the current position where it was
+    EXPECT_EQ(cp.x, 3);  // a box leaves the current position where it was
   }
 }
 
@@ -49,7 +49,7 @@ TEST(GpiShape, RoundedCornersCutTheCorners) {
   EXPECT_TRUE(square.ink(2, 2));
   EXPECT_FALSE(round.ink(2, 2));
   EXPECT_FALSE(round.ink(25, 20));
-  EXPECT_TRUE(round.ink(13, 2)); // edges between the corners stay
+  EXPECT_TRUE(round.ink(13, 2));  // edges between the corners stay
   EXPECT_TRUE(round.ink(2, 11));
   // Four quarter ellipses 12 x 10 cut about (1 - pi/4) of their box each.
   double cut = square.countInk() - round.countInk();
@@ -70,7 +70,7 @@ TEST(GpiShape, FullArcCoversItsEllipse) {
   EXPECT_TRUE(c.ink(20, 11));
   EXPECT_TRUE(c.ink(20, 25));
   EXPECT_EQ(c.count(kBlack, 8, 11, 32, 25), c.countInk());
-  EXPECT_FALSE(c.ink(9, 12)); // corner of the box
+  EXPECT_FALSE(c.ink(9, 12));  // corner of the box
   EXPECT_NEAR(c.countInk(), M_PI * 12.5 * 7.5, 20);
   // The outline alone is a closed ring: every row has its two ends.
   GpiCanvas o(40, 40);
@@ -90,7 +90,7 @@ TEST(GpiShape, PartialArcQuadrants) {
   struct Case {
     const char *name;
     int start, sweep;
-    bool q[4]; // ink in the upper-right, upper-left, lower-left, lower-right quarter
+    bool q[4];  // ink in the upper-right, upper-left, lower-left, lower-right quarter
   } cases[] = {
       {"0+90", 0, 90, {true, false, false, false}},
       {"90+90", 90, 90, {false, true, false, false}},
@@ -103,14 +103,13 @@ TEST(GpiShape, PartialArcQuadrants) {
     ARCPARAMS ap{12, 12, 0, 0};
     GpiSetArcParams(c.hps, &ap);
     POINTL centre{20, 20};
-    GpiSetLineType(c.hps, LINETYPE_INVISIBLE); // position on the start without a radius
+    GpiSetLineType(c.hps, LINETYPE_INVISIBLE);  // position on the start without a radius
     GpiPartialArc(c.hps, &centre, MAKEFIXED(1, 0), MAKEFIXED(k.start, 0), 0);
     GpiSetLineType(c.hps, LINETYPE_SOLID);
     GpiPartialArc(c.hps, &centre, MAKEFIXED(1, 0), MAKEFIXED(k.start, 0), MAKEFIXED(k.sweep, 0));
     int q[4] = {c.count(kBlack, 22, 22, 39, 39), c.count(kBlack, 0, 22, 18, 39),
                 c.count(kBlack, 0, 0, 18, 18), c.count(kBlack, 22, 0, 39, 18)};
-    for (int i = 0; i < 4; i++)
-      EXPECT_EQ(q[i] > 0, k.q[i]) << k.name << " quarter " << i;
+    for (int i = 0; i < 4; i++) EXPECT_EQ(q[i] > 0, k.q[i]) << k.name << " quarter " << i;
     // The current position ends on the arc's end.
     POINTL cp;
     GpiQueryCurrentPosition(c.hps, &cp);
@@ -128,10 +127,8 @@ TEST(GpiShape, PartialArcDrawsTheRadiusFromTheCurrentPosition) {
   c.move(20, 20);
   GpiPartialArc(c.hps, &centre, MAKEFIXED(1, 0), MAKEFIXED(0, 0), MAKEFIXED(90, 0));
   c.line(20, 20);
-  for (int x = 20; x <= 30; x++)
-    EXPECT_TRUE(c.ink(x, 20)) << x; // radius to the start
-  for (int y = 20; y <= 30; y++)
-    EXPECT_TRUE(c.ink(20, y)) << y; // line back from the end
+  for (int x = 20; x <= 30; x++) EXPECT_TRUE(c.ink(x, 20)) << x;  // radius to the start
+  for (int y = 20; y <= 30; y++) EXPECT_TRUE(c.ink(20, y)) << y;  // line back from the end
   // A sweep of zero draws no arc.
   GpiCanvas z(40, 40);
   GpiSetArcParams(z.hps, &ap);
@@ -153,7 +150,7 @@ void star(GpiCanvas &c, LONG rule) {
   GpiEndPath(c.hps);
   GpiFillPath(c.hps, 1, rule);
 }
-} // namespace
+}  // namespace
 
 TEST(GpiShape, FillPathEvenOddLeavesTheStarsCentre) {
   GpiCanvas odd(40, 40), wind(40, 40);
@@ -161,7 +158,7 @@ TEST(GpiShape, FillPathEvenOddLeavesTheStarsCentre) {
   star(wind, FPATH_WINDING);
   EXPECT_FALSE(odd.ink(20, 20));
   EXPECT_TRUE(wind.ink(20, 20));
-  EXPECT_TRUE(odd.ink(20, 33)); // a point of the star
+  EXPECT_TRUE(odd.ink(20, 33));  // a point of the star
   EXPECT_TRUE(wind.ink(20, 33));
   EXPECT_GT(odd.countInk(), 100);
   EXPECT_GT(wind.countInk(), odd.countInk());
@@ -176,7 +173,7 @@ TEST(GpiShape, FilledSquarePathHasItsArea) {
   c.move(5, 5);
   POINTL pts[3] = {{25, 5}, {25, 15}, {5, 15}};
   GpiPolyLine(c.hps, 3, pts);
-  GpiEndPath(c.hps); // an open figure is closed for filling
+  GpiEndPath(c.hps);  // an open figure is closed for filling
   GpiFillPath(c.hps, 1, FPATH_ALTERNATE);
   EXPECT_EQ(c.countInk(), 20 * 10);
   EXPECT_EQ(c.count(kBlack, 5, 5, 24, 14), 200);
@@ -190,7 +187,7 @@ TEST(GpiShape, PathCallsOutOfOrderFail) {
   EXPECT_FALSE(GpiBeginPath(c.hps, 2));
   ASSERT_TRUE(GpiBeginPath(c.hps, 1));
   EXPECT_FALSE(GpiBeginPath(c.hps, 1));
-  c.box(DRO_OUTLINE, 2, 2, 9, 9); // recorded, not drawn
+  c.box(DRO_OUTLINE, 2, 2, 9, 9);  // recorded, not drawn
   EXPECT_EQ(c.countInk(), 0);
   ASSERT_TRUE(GpiEndPath(c.hps));
   EXPECT_EQ(GpiOutlinePath(c.hps, 1, 0), GPI_OK);
@@ -211,13 +208,13 @@ TEST(GpiShape, HugeGeometryIsClippedNotWalked) {
        [](GpiCanvas &c) { c.ellipse(8, 8, 2000000000, 2000000000, DRO_OUTLINE); }, 0, 0},
       {"circle through the surface",
        [](GpiCanvas &c) { c.ellipse(8, -65535, 65535 + 8, 65535 + 8, DRO_OUTLINE); }, 10, 40},
-      {"16-bit box outline",
-       [](GpiCanvas &c) { c.box(DRO_OUTLINE, -32768, -32768, 32767, 32767); }, 0, 0},
+      {"16-bit box outline", [](GpiCanvas &c) { c.box(DRO_OUTLINE, -32768, -32768, 32767, 32767); },
+       0, 0},
       {"16-bit box fill", [](GpiCanvas &c) { c.box(DRO_FILL, -32768, -32768, 32767, 32767); }, 256,
        256},
       {"huge rounded box",
-       [](GpiCanvas &c) { c.box(DRO_OUTLINEFILL, -40000, -40000, 40000, 40000, 65535, 65535); }, 256,
-       256},
+       [](GpiCanvas &c) { c.box(DRO_OUTLINEFILL, -40000, -40000, 40000, 40000, 65535, 65535); },
+       256, 256},
       {"huge multiplier",
        [](GpiCanvas &c) {
          ARCPARAMS ap{30000, 30000, 0, 0};
@@ -261,6 +258,6 @@ TEST(GpiShape, SlantedArcTransformGivesASlantedEllipse) {
   EXPECT_TRUE(c.ink(16, 16));
   EXPECT_FALSE(c.ink(24, 15));
   EXPECT_FALSE(c.ink(16, 25));
-  EXPECT_EQ(c.count(kBlack, 0, 27, 39, 39), 0); // nothing above y = 26
-  EXPECT_NEAR(c.countInk(), M_PI * 10 * 6, 25); // the area of the transform's image
+  EXPECT_EQ(c.count(kBlack, 0, 27, 39, 39), 0);  // nothing above y = 26
+  EXPECT_NEAR(c.countInk(), M_PI * 10 * 6, 25);  // the area of the transform's image
 }

@@ -9,8 +9,7 @@ namespace {
 // A compiled one-bit bitmap resource: u16 cx, cy, hotx, hoty, bits a pixel,
 // then the rows from the top, packed from the high bit.  8 x 8 grid with
 // zero bits in rows 0 and 4 and columns 3 and 7.
-const BYTE kGrid[] = {8, 0, 8, 0, 0, 0, 0, 0, 1, 0,
-                      0x00, 0xEE, 0xEE, 0xEE, 0x00, 0xEE, 0xEE, 0xEE};
+const BYTE kGrid[] = {8, 0, 8, 0, 0, 0, 0, 0, 1, 0, 0x00, 0xEE, 0xEE, 0xEE, 0x00, 0xEE, 0xEE, 0xEE};
 const PMRESOURCE kTable[] = {{RT_BITMAP, 71, sizeof kGrid, kGrid}};
 const HMODULE kModule = 7;
 
@@ -18,11 +17,10 @@ QGuiApplication *app() {
   static int argc = 1;
   static char name[] = "gpi_test";
   static char *argv[] = {name, nullptr};
-  if (!QCoreApplication::instance())
-    new QGuiApplication(argc, argv);
+  if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
   return qobject_cast<QGuiApplication *>(QCoreApplication::instance());
 }
-} // namespace
+}  // namespace
 
 TEST(GpiBitmap, ResourceBitmapBecomesAPatternSet) {
   ASSERT_TRUE(PmResRegister(kModule, kTable, 1));
@@ -62,7 +60,7 @@ TEST(GpiBitmap, DrawBitmapTakesTwoColoursAndStretches) {
   // Zero bits: rows 0 and 4 whole (16), columns 3 and 7 of the other six rows (12).
   EXPECT_EQ(c.count(0xFF0000, 0, 0, 39, 39), 28);
   EXPECT_EQ(c.count(0x00FF00, 0, 0, 39, 39), 64 - 28);
-  EXPECT_EQ(c.at(2, 10), 0xFF0000u); // top row of the bitmap is a grid line
+  EXPECT_EQ(c.at(2, 10), 0xFF0000u);  // top row of the bitmap is a grid line
   EXPECT_EQ(c.at(2, 9), 0x00FF00u);
   EXPECT_EQ(c.count(0xFF0000, 2, 3, 9, 10) + c.count(0x00FF00, 2, 3, 9, 10), 64);
   // Stretched twice: four times the pixels.
@@ -94,14 +92,14 @@ TEST(GpiBitmap, CreateBitmapChecksItsHeader) {
   for (const BITMAPINFOHEADER &h : cases)
     EXPECT_EQ(GpiCreateBitmap(c.hps, &h, 0, nullptr, nullptr), 0u) << h.cx << " " << h.cBitCount;
   BITMAPINFOHEADER ok{12, 2, 2, 1, 24};
-  EXPECT_EQ(GpiCreateBitmap(c.hps, &ok, CBM_INIT, nullptr, nullptr), 0u); // bits missing
+  EXPECT_EQ(GpiCreateBitmap(c.hps, &ok, CBM_INIT, nullptr, nullptr), 0u);  // bits missing
   // Rows of 8 bytes (two pixels padded to 4 bytes), bottom row first.
   const BYTE rgb[2 * 8] = {0x30, 0x20, 0x10, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0};
   HBITMAP bm = GpiCreateBitmap(c.hps, &ok, CBM_INIT, rgb, nullptr);
   ASSERT_NE(bm, 0u);
   RECTL at{0, 0, 0, 0};
   WinDrawBitmap(c.hps, bm, nullptr, &at, 0, 0, DBM_NORMAL);
-  EXPECT_EQ(c.at(0, 0), 0x102030u); // bottom row first, blue green red
+  EXPECT_EQ(c.at(0, 0), 0x102030u);  // bottom row first, blue green red
   EXPECT_EQ(c.at(0, 1), 0x0000FFu);
   EXPECT_EQ(c.at(1, 1), 0x00FF00u);
   GpiDeleteBitmap(bm);
@@ -115,9 +113,9 @@ TEST(GpiText, StringsSitOnTheBaselineAndAdvance) {
   ASSERT_EQ(GpiCharStringAt(c.hps, &at, 5, "Hello, world"), GPI_OK);
   int ink = c.countInk();
   EXPECT_GT(ink, 20);
-  EXPECT_EQ(c.count(kBlack, 0, 0, 199, 59), ink); // no antialiasing: pure black
-  EXPECT_EQ(c.count(kBlack, 0, 0, 9, 59), 0);     // nothing left of the start
-  EXPECT_GT(c.count(kBlack, 10, 20, 199, 59), ink * 3 / 4); // above the baseline
+  EXPECT_EQ(c.count(kBlack, 0, 0, 199, 59), ink);            // no antialiasing: pure black
+  EXPECT_EQ(c.count(kBlack, 0, 0, 9, 59), 0);                // nothing left of the start
+  EXPECT_GT(c.count(kBlack, 10, 20, 199, 59), ink * 3 / 4);  // above the baseline
   POINTL cp;
   GpiQueryCurrentPosition(c.hps, &cp);
   EXPECT_GT(cp.x, 20);

@@ -9,7 +9,7 @@
 
 namespace {
 class PointerTest : public WmTest {
-protected:
+ protected:
   void TearDown() override {
     WinShowPointer(HWND_DESKTOP, TRUE);
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
@@ -47,7 +47,7 @@ TEST_F(PointerTest, LoadedFromAPointerResourceOnly) {
   ASSERT_TRUE(PmResRegister(7, kRes, 2));
   HPOINTER p = WinLoadPointer(HWND_DESKTOP, 7, 5);
   ASSERT_NE(p, 0u);
-  EXPECT_NE(WinLoadPointer(HWND_DESKTOP, 7, 5), p); // each load is a pointer of its own
+  EXPECT_NE(WinLoadPointer(HWND_DESKTOP, 7, 5), p);   // each load is a pointer of its own
   EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 7, 6), 0u);  // an icon is no pointer
   EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, 7, 9), 0u);  // missing
   EXPECT_TRUE(WinSetPointer(HWND_DESKTOP, p));
@@ -100,4 +100,4 @@ TEST_F(PointerTest, DuringAMouseMoveThePointerGoesOnThatWindow) {
   EXPECT_EQ(w->cursor().shape(), Qt::IBeamCursor);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
-} // namespace
+}  // namespace

@@ -83,4 +83,4 @@ TEST(ResAccel, LoadsByIdAndReportsMissing) {
   PmResFreeAccel(nullptr);
   PmResRegister(42, nullptr, 0);
 }
-} // namespace
+}  // namespace

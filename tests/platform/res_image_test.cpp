@@ -40,9 +40,13 @@ TEST(ResImage, UnpacksRowsFromTheHighBits) {
   // Nine one-bit pixels: two bytes a row.
   ResBytes padded1 = Header(9, 2, 0, 0, 1).byte(0xA1).byte(0x80).byte(0x5E).byte(0x00);
   const Case cases[] = {
-      {"two bits", pointer, "0123" "3210"},
+      {"two bits", pointer,
+       "0123"
+       "3210"},
       {"two bits, padded", padded2, "01231"},
-      {"one bit, padded", padded1, "101000011" "010111100"},
+      {"one bit, padded", padded1,
+       "101000011"
+       "010111100"},
   };
   for (const Case &c : cases) {
     PMIMAGETPL *img = Parse(c.bytes);
@@ -94,15 +98,15 @@ TEST(ResImage, LoadChecksTheKind) {
   auto a = oneBit.Copy(), b = twoBits.Copy();
   const PMRESOURCE table[] = {
       {RT_BITMAP, 1, oneBit.size(), a.get()},
-      {RT_POINTER, 1, oneBit.size(), a.get()}, // a bitmap's bytes under a pointer id
+      {RT_POINTER, 1, oneBit.size(), a.get()},  // a bitmap's bytes under a pointer id
       {RT_ICON, 2, twoBits.size(), b.get()},
-      {RT_BITMAP, 2, twoBits.size(), b.get()}, // a pointer's bytes under a bitmap id
+      {RT_BITMAP, 2, twoBits.size(), b.get()},  // a pointer's bytes under a bitmap id
   };
   ASSERT_TRUE(PmResRegister(43, table, 4));
   struct Case {
     USHORT type, id;
     bool loads;
-    ULONG error; // when it does not
+    ULONG error;  // when it does not
   };
   const Case cases[] = {
       {RT_BITMAP, 1, true, 0},
@@ -122,4 +126,4 @@ TEST(ResImage, LoadChecksTheKind) {
   }
   PmResRegister(43, nullptr, 0);
 }
-} // namespace
+}  // namespace

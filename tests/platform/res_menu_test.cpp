@@ -129,10 +129,8 @@ TEST(ResMenu, MalformedStructureIsRefused) {
   huge.u16(0xFFFF);
   Item(huge, MIS_TEXT, 0, 1, "only one");
   const Case cases[] = {
-      {"empty data", ResBytes()},
-      {"NUL inside a text", nul},
-      {"separator with a submenu", sepSub},
-      {"bytes after the menu", trailing},
+      {"empty data", ResBytes()},           {"NUL inside a text", nul},
+      {"separator with a submenu", sepSub}, {"bytes after the menu", trailing},
       {"count far beyond the data", huge},
   };
   for (const Case &c : cases) EXPECT_EQ(Parse(c.bytes), nullptr) << c.name;
@@ -153,4 +151,4 @@ TEST(ResMenu, LoadsByIdAndReportsMissing) {
   PmResFreeMenu(nullptr);
   PmResRegister(41, nullptr, 0);
 }
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@ const BYTE kB[] = {4, 5};
 const PMRESOURCE kTable[] = {
     {RT_STRING, 7, sizeof kA, kA},
     {RT_MENU, 7, sizeof kB, kB},
-    {RT_STRING, 0, 0, nullptr}, // an empty resource
+    {RT_STRING, 0, 0, nullptr},  // an empty resource
 };
 
 struct LookupCase {
@@ -109,4 +109,4 @@ TEST(ResRegistry, HookSeesEveryFailure) {
   EXPECT_FALSE(DosGetResource(77, RT_MENU, 1, &data, &size));
   EXPECT_EQ(seen, 0u);
 }
-} // namespace
+}  // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr HMODULE kMod = 40;
 
 class ResString : public ::testing::Test {
-protected:
+ protected:
   void Register(const ResBytes &bytes) {
     data = bytes.Copy();
     entry = {RT_STRING, 1, bytes.size(), data.get()};
@@ -82,4 +82,4 @@ TEST_F(ResString, MalformedStringsAreRefused) {
     EXPECT_EQ(WinGetLastError(0), (ULONG)PMERR_RESOURCE_MALFORMED) << c.name;
   }
 }
-} // namespace
+}  // namespace

@@ -69,8 +69,10 @@ MRESULT SizeProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 TEST_F(CoordsTest, MultWindowPosNotifiesAfterAllMoved) {
   ASSERT_TRUE(WinRegisterClass(hab, "Sizing", SizeProc, 0, 0));
   HWND top = Window(HWND_DESKTOP, 0, 0, 200, 200);
-  HWND a = WinCreateWindow(top, "Sizing", "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 0, nullptr, nullptr);
-  HWND b = WinCreateWindow(top, "Sizing", "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 0, nullptr, nullptr);
+  HWND a = WinCreateWindow(top, "Sizing", "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 0, nullptr,
+                           nullptr);
+  HWND b = WinCreateWindow(top, "Sizing", "", WS_VISIBLE, 0, 0, 10, 10, 0, HWND_TOP, 0, nullptr,
+                           nullptr);
   g_seenX.clear();
   g_other = b;
   SWP swp[2] = {};
@@ -99,4 +101,4 @@ TEST_F(CoordsTest, MapWindowPointsThroughTheScreen) {
   EXPECT_EQ(p[1].x, 5 + 10 - 200);
   EXPECT_EQ(p[1].y, 6 + 20 - 100);
 }
-} // namespace
+}  // namespace

@@ -23,15 +23,16 @@ inline bool operator==(const MsgRow &a, const MsgRow &b) {
          a.mp2 == b.mp2;
 }
 inline std::ostream &operator<<(std::ostream &os, const MsgRow &r) {
-  return os << "{hwnd " << std::hex << r.hwnd << ", msg " << r.msg << (r.posted ? " posted" : " sent")
-            << ", mp1 " << r.mp1 << ", mp2 " << r.mp2 << std::dec << "}";
+  return os << "{hwnd " << std::hex << r.hwnd << ", msg " << r.msg
+            << (r.posted ? " posted" : " sent") << ", mp1 " << r.mp1 << ", mp2 " << r.mp2
+            << std::dec << "}";
 }
 
 // The messages the log keeps (others, like mouse moves, would only be noise
 // unless a test asks for them).
 struct WmLog {
   std::vector<MsgRow> rows;
-  std::vector<USHORT> only; // empty: everything
+  std::vector<USHORT> only;  // empty: everything
   int depth = 0;
   bool keep(USHORT msg) const {
     if (only.empty()) return true;
@@ -47,7 +48,7 @@ extern MRESULT wmCreateAnswer;
 MRESULT RecordingProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 
 class WmTest : public ::testing::Test {
-protected:
+ protected:
   HAB hab = 0;
   HMQ hmq = 0;
   void SetUp() override;
@@ -58,7 +59,7 @@ protected:
   void Drain();
   // Lets Qt deliver what it has, then drains the queue.
   void Settle();
-  std::vector<MsgRow> Take(); // the log so far, cleared
+  std::vector<MsgRow> Take();  // the log so far, cleared
   // From now on only these messages are logged; the log starts empty.
   void Only(std::vector<USHORT> msgs) {
     wmLog.only = std::move(msgs);

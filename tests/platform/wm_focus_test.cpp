@@ -1,7 +1,7 @@
 // Focus, activation, capture and key state.
 #include <QApplication>
-#include <QWidget>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include "platform/internal/wm_auto.h"
 #include "wm_fixture.h"
@@ -127,4 +127,4 @@ TEST_F(FocusTest, KeyStateFollowsTheEvents) {
   EXPECT_GE(WinGetKeyState(HWND_DESKTOP, VK_SHIFT), 0);
   EXPECT_GE(WinGetKeyState(HWND_DESKTOP, VK_CTRL), 0);
 }
-} // namespace
+}  // namespace

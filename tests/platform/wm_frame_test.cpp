@@ -16,15 +16,17 @@ LONG Sv(SHORT i) { return WinQuerySysValue(HWND_DESKTOP, i); }
 struct FrameCase {
   const char *name;
   ULONG fcf;
-  bool child; // a frame inside a client window
+  bool child;  // a frame inside a client window
 };
 
 // The client size a frame of this size must have: what the toolkit
 // subtracts (title bar, border; scroll bars overlap the border by the thin
 // border width).
 void ExpectedClient(ULONG fcf, LONG cx, LONG cy, LONG *ccx, LONG *ccy) {
-  LONG b = (fcf & FCF_SIZEBORDER) ? Sv(SV_CXSIZEBORDER) : (fcf & FCF_DLGBORDER) ? Sv(SV_CXDLGFRAME)
-           : (fcf & FCF_BORDER) ? Sv(SV_CXBORDER) : 0;
+  LONG b = (fcf & FCF_SIZEBORDER)  ? Sv(SV_CXSIZEBORDER)
+           : (fcf & FCF_DLGBORDER) ? Sv(SV_CXDLGFRAME)
+           : (fcf & FCF_BORDER)    ? Sv(SV_CXBORDER)
+                                   : 0;
   LONG thin = b < Sv(SV_CXBORDER) ? b : Sv(SV_CXBORDER);
   *ccx = cx - 2 * b - ((fcf & FCF_VERTSCROLL) ? Sv(SV_CXVSCROLL) - thin : 0);
   *ccy = cy - 2 * b - ((fcf & FCF_TITLEBAR) ? Sv(SV_CYTITLEBAR) : 0) -
@@ -33,7 +35,8 @@ void ExpectedClient(ULONG fcf, LONG cx, LONG cy, LONG *ccx, LONG *ccy) {
 
 const FrameCase kFrames[] = {
     {"document with sizing border and scroll bars",
-     FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER | FCF_VERTSCROLL | FCF_HORZSCROLL, true},
+     FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER | FCF_VERTSCROLL | FCF_HORZSCROLL,
+     true},
     {"document with thin border", FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER, true},
     {"bordered without title bar", FCF_BORDER | FCF_VERTSCROLL, true},
     {"dialog border", FCF_DLGBORDER, true},
@@ -49,8 +52,8 @@ TEST_F(FrameTest, ClientGeometryAddsUpWithTheSystemValues) {
     SCOPED_TRACE(c.name);
     ULONG fcf = c.fcf;
     HWND client = 0;
-    HWND frame = WinCreateStdWindow(c.child ? host : HWND_DESKTOP, WS_VISIBLE, &fcf, kRecClass,
-                                    "F", 0, 0, 1, &client);
+    HWND frame = WinCreateStdWindow(c.child ? host : HWND_DESKTOP, WS_VISIBLE, &fcf, kRecClass, "F",
+                                    0, 0, 1, &client);
     ASSERT_NE(frame, 0u);
     ASSERT_TRUE(WinSetWindowPos(frame, 0, 20, 30, 300, 200, SWP_MOVE | SWP_SIZE));
     Settle();
@@ -74,7 +77,8 @@ TEST_F(FrameTest, ClientGeometryAddsUpWithTheSystemValues) {
 }
 
 TEST_F(FrameTest, PartsHaveTheirIds) {
-  ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER | FCF_VERTSCROLL | FCF_HORZSCROLL;
+  ULONG fcf =
+      FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER | FCF_VERTSCROLL | FCF_HORZSCROLL;
   HWND client = 0;
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, kRecClass, "Parts", 0, 0, 1, &client);
   ASSERT_NE(frame, 0u);
@@ -84,7 +88,7 @@ TEST_F(FrameTest, PartsHaveTheirIds) {
     EXPECT_NE(part, 0u) << std::hex << id;
     EXPECT_EQ(WinQueryWindow(part, QW_PARENT, FALSE), frame);
   }
-  EXPECT_EQ(WinWindowFromID(frame, FID_MENU), 0u); // none asked for
+  EXPECT_EQ(WinWindowFromID(frame, FID_MENU), 0u);  // none asked for
   char title[16];
   WinQueryWindowText(frame, sizeof title, title);
   EXPECT_STREQ(title, "Parts");
@@ -120,7 +124,7 @@ TEST_F(FrameTest, CloseRequestAndCommandsReachTheClient) {
       {client, WM_COMMAND, false, 261, MPFROM2SHORT(CMDSRC_MENU, FALSE)},
   };
   EXPECT_EQ(Take(), want);
-  EXPECT_TRUE(WinIsWindow(hab, frame)); // WM_CLOSE itself destroys nothing
+  EXPECT_TRUE(WinIsWindow(hab, frame));  // WM_CLOSE itself destroys nothing
 }
 
 TEST_F(FrameTest, ScrollBarMessages) {
@@ -132,7 +136,7 @@ TEST_F(FrameTest, ScrollBarMessages) {
   EXPECT_EQ(WinSendMsg(sb, SBM_QUERYPOS, 0, 0), 5u);
   EXPECT_EQ(WinSendMsg(sb, SBM_QUERYRANGE, 0, 0), MPFROM2SHORT(0, 100));
   WinSendMsg(sb, SBM_SETPOS, 500, 0);
-  EXPECT_EQ(WinSendMsg(sb, SBM_QUERYPOS, 0, 0), 100u); // kept inside the range
+  EXPECT_EQ(WinSendMsg(sb, SBM_QUERYPOS, 0, 0), 100u);  // kept inside the range
   QScrollBar *q = qobject_cast<QScrollBar *>(PmWindowWidget(sb));
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->maximum(), 100);
@@ -165,12 +169,13 @@ TEST_F(FrameTest, ScrollBarInputBecomesNotifications) {
   Settle();
   std::vector<MsgRow> got = Take();
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0], (MsgRow{client, WM_VSCROLL, false, FID_VERTSCROLL, MPFROM2SHORT(0, SB_LINEDOWN)}));
+  EXPECT_EQ(got[0],
+            (MsgRow{client, WM_VSCROLL, false, FID_VERTSCROLL, MPFROM2SHORT(0, SB_LINEDOWN)}));
   EXPECT_EQ(SHORT2FROMMP(got[1].mp2), SB_ENDSCROLL);
-  EXPECT_EQ(WinSendMsg(sb, SBM_QUERYPOS, 0, 0), 0u); // the owner moves the thumb
+  EXPECT_EQ(WinSendMsg(sb, SBM_QUERYPOS, 0, 0), 0u);  // the owner moves the thumb
 
   QScrollBar *bar = qobject_cast<QScrollBar *>(q);
-  QPoint thumb(q->width() / 2, q->width() + 3); // just below the upper arrow
+  QPoint thumb(q->width() / 2, q->width() + 3);  // just below the upper arrow
   Mouse(q, QEvent::MouseButtonPress, thumb, Qt::LeftButton);
   Settle();
   Mouse(q, QEvent::MouseMove, thumb + QPoint(0, 40), Qt::LeftButton);
@@ -182,14 +187,15 @@ TEST_F(FrameTest, ScrollBarInputBecomesNotifications) {
   got = Take();
   std::vector<USHORT> codes;
   for (const MsgRow &r : got) codes.push_back(SHORT2FROMMP(r.mp2));
-  const std::vector<USHORT> want = {SB_SLIDERTRACK, SB_SLIDERTRACK, SB_SLIDERPOSITION, SB_ENDSCROLL};
+  const std::vector<USHORT> want = {SB_SLIDERTRACK, SB_SLIDERTRACK, SB_SLIDERPOSITION,
+                                    SB_ENDSCROLL};
   EXPECT_EQ(codes, want);
   ASSERT_EQ(got.size(), 4u);
   EXPECT_GT(SHORT1FROMMP(got[1].mp2), SHORT1FROMMP(got[0].mp2));
   EXPECT_EQ(SHORT1FROMMP(got[2].mp2), SHORT1FROMMP(got[1].mp2));
   EXPECT_EQ(SHORT1FROMMP(got[2].mp2), bar->sliderPosition());
 }
-} // namespace
+}  // namespace
 
 namespace {
 // Nothing of the layer's own covers a child frame's title bar or border:
@@ -208,6 +214,7 @@ TEST_F(FrameTest, PartsLeaveTheTitleBarUncovered) {
                 WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER));
   EXPECT_EQ(f->contentsMargins().top(), top);
   for (QWidget *c : f->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-    if (c->isVisible() && !c->isWindow()) EXPECT_GE(c->geometry().top(), top) << c->metaObject()->className();
+    if (c->isVisible() && !c->isWindow())
+      EXPECT_GE(c->geometry().top(), top) << c->metaObject()->className();
 }
-} // namespace
+}  // namespace

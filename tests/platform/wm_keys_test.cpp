@@ -1,8 +1,8 @@
 // Keyboard input: WM_CHAR from Qt key events (flags, character, virtual
 // key, repeat count) and accelerator tables.
 #include <QApplication>
-#include <QWidget>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include "platform/internal/wm_auto.h"
 #include "platform/pmres.h"
@@ -10,7 +10,7 @@
 
 namespace {
 class KeysTest : public WmTest {
-protected:
+ protected:
   HWND frame = 0, client = 0;
   void SetUp() override {
     WmTest::SetUp();
@@ -33,7 +33,7 @@ struct KeyCase {
   int key;
   Qt::KeyboardModifiers mods;
   const char *text;
-  USHORT flags; // KC_ bits
+  USHORT flags;  // KC_ bits
   USHORT ch, vk;
 };
 
@@ -41,8 +41,8 @@ TEST_F(KeysTest, KeyEventsBecomeCharMessages) {
   const KeyCase cases[] = {
       {"letter", Qt::Key_A, Qt::NoModifier, "a", KC_CHAR, 'a', 0},
       {"shifted letter", Qt::Key_A, Qt::ShiftModifier, "A", KC_CHAR | KC_SHIFT, 'A', 0},
-      {"control letter is a control code", Qt::Key_A, Qt::ControlModifier, "a",
-       KC_CHAR | KC_CTRL, 1, 0},
+      {"control letter is a control code", Qt::Key_A, Qt::ControlModifier, "a", KC_CHAR | KC_CTRL,
+       1, 0},
       {"alt letter", Qt::Key_X, Qt::AltModifier, "x", KC_CHAR | KC_ALT, 'x', 0},
       {"code page 850 letter", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", KC_CHAR, 0x82, 0},
       {"enter", Qt::Key_Return, Qt::NoModifier, "\r", KC_CHAR | KC_VIRTUALKEY, 13, VK_NEWLINE},
@@ -53,8 +53,8 @@ TEST_F(KeysTest, KeyEventsBecomeCharMessages) {
        VK_END},
       {"function key", Qt::Key_F7, Qt::NoModifier, "", KC_VIRTUALKEY, 0, VK_F7},
       {"keypad digit", Qt::Key_8, Qt::KeypadModifier, "8", KC_CHAR, '8', 0},
-      {"shifted keypad cursor gives its digit", Qt::Key_Up,
-       Qt::KeypadModifier | Qt::ShiftModifier, "", KC_CHAR | KC_SHIFT, '8', 0},
+      {"shifted keypad cursor gives its digit", Qt::Key_Up, Qt::KeypadModifier | Qt::ShiftModifier,
+       "", KC_CHAR | KC_SHIFT, '8', 0},
       {"shifted main cursor key stays a cursor key", Qt::Key_Up, Qt::ShiftModifier, "",
        KC_VIRTUALKEY | KC_SHIFT, 0, VK_UP},
   };
@@ -67,7 +67,7 @@ TEST_F(KeysTest, KeyEventsBecomeCharMessages) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].hwnd, client);
     EXPECT_EQ(SHORT1FROMMP(got[0].mp1), c.flags);
-    EXPECT_EQ(CHAR3FROMMP(got[0].mp1), 1); // repeat count
+    EXPECT_EQ(CHAR3FROMMP(got[0].mp1), 1);  // repeat count
     EXPECT_EQ(SHORT1FROMMP(got[0].mp2), c.ch);
     EXPECT_EQ(SHORT2FROMMP(got[0].mp2), c.vk);
   }
@@ -162,7 +162,7 @@ TEST_F(KeysTest, ShortcutsOfGreyedItemsStayKeys) {
   Only({WM_COMMAND, WM_CHAR});
   struct Step {
     const char *name;
-    USHORT greyItem, greyMenu; // attributes to set before the key
+    USHORT greyItem, greyMenu;  // attributes to set before the key
     int key;
     Qt::KeyboardModifiers mods;
     const char *text;
@@ -200,4 +200,4 @@ TEST_F(KeysTest, TranslateAccelByHand) {
   EXPECT_FALSE(WinTranslateAccel(hab, frame, h, &q));
   EXPECT_EQ(WinGetLastError(hab), ULONG(PMERR_INVALID_HACCEL));
 }
-} // namespace
+}  // namespace

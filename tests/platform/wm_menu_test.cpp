@@ -37,7 +37,7 @@ PMMENUTPLITEM kBar[] = {
 PMMENUTPL kBarMenu = {3, kBar};
 
 class MenuTest : public WmTest {
-protected:
+ protected:
   HWND frame = 0, client = 0, menu = 0;
   void SetUp() override {
     WmTest::SetUp();
@@ -61,7 +61,7 @@ TEST_F(MenuTest, CountsIdsAndItems) {
   EXPECT_EQ(SHORT(WinSendMsg(menu, MM_ITEMIDFROMPOSITION, 9, 0)), MIT_ERROR);
   HWND file = Sub(256);
   ASSERT_NE(file, 0u);
-  EXPECT_EQ(WinSendMsg(file, MM_ITEMIDFROMPOSITION, 2, 0), 0xFFFFu); // the separator's id
+  EXPECT_EQ(WinSendMsg(file, MM_ITEMIDFROMPOSITION, 2, 0), 0xFFFFu);  // the separator's id
   MENUITEM mi{};
   ASSERT_TRUE(WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(301, TRUE), MPFROMP(&mi)));
   EXPECT_EQ(mi.iPosition, 1);
@@ -76,7 +76,7 @@ struct AttrCase {
   bool deep;
   USHORT mask, data;
   bool ok;
-  USHORT after; // attributes read back (deep) when ok
+  USHORT after;  // attributes read back (deep) when ok
 };
 
 TEST_F(MenuTest, AttributesWithAndWithoutSearchingSubmenus) {
@@ -84,13 +84,15 @@ TEST_F(MenuTest, AttributesWithAndWithoutSearchingSubmenus) {
       {"check a submenu item, searching", 257, true, MIA_CHECKED, MIA_CHECKED, true, MIA_CHECKED},
       {"not found without searching", 257, false, MIA_CHECKED, MIA_CHECKED, false, 0},
       {"enable a disabled item", 258, true, MIA_DISABLED, 0, true, 0},
-      {"disable a whole menu on the bar", 256, false, MIA_DISABLED, MIA_DISABLED, true, MIA_DISABLED},
+      {"disable a whole menu on the bar", 256, false, MIA_DISABLED, MIA_DISABLED, true,
+       MIA_DISABLED},
       {"mask leaves other bits", 515, true, MIA_DISABLED, MIA_DISABLED | MIA_CHECKED, true,
        MIA_DISABLED | MIA_CHECKED},
   };
   for (const AttrCase &c : cases) {
     SCOPED_TRACE(c.name);
-    MRESULT r = WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(c.id, c.deep), MPFROM2SHORT(c.mask, c.data));
+    MRESULT r =
+        WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(c.id, c.deep), MPFROM2SHORT(c.mask, c.data));
     EXPECT_EQ(r != 0, c.ok);
     if (c.ok)
       EXPECT_EQ(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(c.id, TRUE), 0xFFFF), c.after);
@@ -128,7 +130,7 @@ TEST_F(MenuTest, TextsInsertAndDelete) {
 TEST_F(MenuTest, QtBarShowsTheItems) {
   QMenuBar *bar = qobject_cast<QMenuBar *>(PmWindowWidget(menu));
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->actions().size(), 2); // F1=Help sits at the right end
+  ASSERT_EQ(bar->actions().size(), 2);  // F1=Help sits at the right end
   EXPECT_EQ(bar->actions().at(0)->text(), QString("&File"));
   QWidget *corner = bar->cornerWidget(Qt::TopRightCorner);
   ASSERT_NE(corner, nullptr);
@@ -158,7 +160,7 @@ TEST_F(MenuTest, ChoosingItemsPostsCommands) {
   QMenuBar *bar = qobject_cast<QMenuBar *>(PmWindowWidget(menu));
   QMenu *file = bar->actions().at(0)->menu();
   file->actions().at(0)->trigger();
-  file->actions().at(1)->trigger(); // disabled: nothing
+  file->actions().at(1)->trigger();  // disabled: nothing
   bar->actions().at(1)->menu()->actions().at(4)->trigger();
   bar->cornerWidget(Qt::TopRightCorner)->findChild<QToolButton *>()->click();
   Settle();
@@ -178,4 +180,4 @@ TEST_F(MenuTest, LoadMenuWithoutResourceFails) {
   EXPECT_EQ(WinGetLastError(hab), ULONG(PMERR_RESOURCE_NOT_FOUND));
   EXPECT_EQ(WinWindowFromID(frame, FID_MENU), menu);
 }
-} // namespace
+}  // namespace

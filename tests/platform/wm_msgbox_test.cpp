@@ -23,8 +23,9 @@ USHORT Hook(const char *text, const char *caption, USHORT style) {
 
 TEST_F(MsgBoxTest, HookAnswersInsteadOfShowing) {
   PmSetMsgBoxHook(Hook);
-  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, 0, "Save changes?", "Draw", 0, MB_YESNOCANCEL | MB_ICONQUESTION),
-            MBID_NO);
+  EXPECT_EQ(
+      WinMessageBox(HWND_DESKTOP, 0, "Save changes?", "Draw", 0, MB_YESNOCANCEL | MB_ICONQUESTION),
+      MBID_NO);
   EXPECT_EQ(g_text, "Save changes?");
   EXPECT_EQ(g_caption, "Draw");
   EXPECT_EQ(g_style, MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -38,7 +39,7 @@ TEST_F(MsgBoxTest, EnvironmentAnswers) {
   } cases[] = {
       {"yes", MB_YESNO, MBID_YES},
       {"cancel", MB_YESNOCANCEL, MBID_CANCEL},
-      {"cancel", MB_YESNO, MBID_YES}, // not a button: the default one
+      {"cancel", MB_YESNO, MBID_YES},  // not a button: the default one
       {"default", MB_RETRYCANCEL, MBID_RETRY},
       {"OK", MB_OK, MBID_OK},
   };
@@ -76,4 +77,4 @@ TEST_F(MsgBoxTest, QueueRunsWhileTheBoxIsOpen) {
   EXPECT_EQ(r, MBID_RETRY);
   EXPECT_EQ(Take().size(), 1u);
 }
-} // namespace
+}  // namespace

@@ -63,8 +63,8 @@ TEST_F(PaintTest, ValidateAndUpdateWindow) {
   Only({WM_PAINT});
   ASSERT_TRUE(WinUpdateWindow(w));
   const std::vector<MsgRow> want = {{w, WM_PAINT, false, 0, 0}};
-  EXPECT_EQ(Take(), want); // sent at once
-  EXPECT_FALSE(WinQueryUpdateRect(w, &box)); // the default procedure validated
+  EXPECT_EQ(Take(), want);                    // sent at once
+  EXPECT_FALSE(WinQueryUpdateRect(w, &box));  // the default procedure validated
 }
 
 TEST_F(PaintTest, PaintsOnlyVisibleWindows) {
@@ -87,7 +87,7 @@ TEST_F(PaintTest, ResizeKeepsContentAndInvalidatesTheNewArea) {
   Drain();
   PmSurface *s = PmWindowSurface(w);
   ASSERT_EQ(s->image.height(), 10);
-  s->image.setPixel(3, 9, 0xFF000000u); // bottom-up (3, 0)
+  s->image.setPixel(3, 9, 0xFF000000u);  // bottom-up (3, 0)
   ASSERT_TRUE(WinSetWindowPos(w, 0, 0, 0, 30, 25, SWP_SIZE));
   s = PmWindowSurface(w);
   ASSERT_EQ(s->image.height(), 25);
@@ -95,17 +95,17 @@ TEST_F(PaintTest, ResizeKeepsContentAndInvalidatesTheNewArea) {
   RECTL box;
   ASSERT_TRUE(WinQueryUpdateRect(w, &box));
   EXPECT_EQ(box.xLeft, 0);
-  EXPECT_EQ(box.yBottom, 0); // the strip on the right starts at the bottom
+  EXPECT_EQ(box.yBottom, 0);  // the strip on the right starts at the bottom
   EXPECT_EQ(box.xRight, 30);
   EXPECT_EQ(box.yTop, 25);
   RECTL right{20, 0, 30, 25}, above{0, 10, 20, 25};
   WinValidateRect(w, &right, FALSE);
   WinValidateRect(w, &above, FALSE);
-  EXPECT_FALSE(WinQueryUpdateRect(w, &box)); // the old 20 x 10 was never invalid
+  EXPECT_FALSE(WinQueryUpdateRect(w, &box));  // the old 20 x 10 was never invalid
 }
 
 TEST_F(PaintTest, SizeRedrawClassInvalidatesEverything) {
-  HWND w = Window(HWND_DESKTOP, 0, 0, 20, 10); // the recording class has CS_SIZEREDRAW
+  HWND w = Window(HWND_DESKTOP, 0, 0, 20, 10);  // the recording class has CS_SIZEREDRAW
   Drain();
   WinSetWindowPos(w, 0, 0, 0, 30, 12, SWP_SIZE);
   RECTL box;
@@ -126,4 +126,4 @@ TEST_F(PaintTest, SurfaceStartsWhiteAndEndPaintChecksItsPresentationSpace) {
   EXPECT_EQ(WinGetLastError(hab), ULONG(PMERR_NOT_PAINTING));
   EXPECT_NE(WinOpenWindowDC(w), 0u);
 }
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ TEST_F(QueueTest, PostedInOrderAndSentAtOnce) {
   ASSERT_NE(w, 0u);
   WinPostMsg(w, kA, 1, 2);
   WinPostMsg(w, kB, 3, 4);
-  WinSendMsg(w, kC, 5, 6); // before the two posted ones
+  WinSendMsg(w, kC, 5, 6);  // before the two posted ones
   Drain();
   const std::vector<MsgRow> want = {
       {w, kC, false, 5, 6},
@@ -30,7 +30,7 @@ TEST_F(QueueTest, PostedInOrderAndSentAtOnce) {
 TEST_F(QueueTest, PostedThenTimerThenPaint) {
   HWND w = Window(HWND_DESKTOP, 10, 10, 40, 30);
   ASSERT_NE(w, 0u);
-  Drain(); // the first paint of the new window
+  Drain();  // the first paint of the new window
   Only({kA, WM_TIMER, WM_PAINT});
   WinInvalidateRect(w, nullptr, FALSE);
   ASSERT_TRUE(WinStartTimer(hab, w, 7, 1));
@@ -142,7 +142,7 @@ TEST_F(QueueTest, IdleHookRunsBeforeWaiting) {
   g_idleTarget = Window(HWND_OBJECT, 0, 0, 0, 0);
   PmSetIdleHook(IdleHook);
   QMSG q;
-  EXPECT_FALSE(WinGetMsg(hab, &q, 0, 0, 0)); // the hook's WM_QUIT
+  EXPECT_FALSE(WinGetMsg(hab, &q, 0, 0, 0));  // the hook's WM_QUIT
   EXPECT_EQ(g_idleCalls, 1);
   PmSetIdleHook(nullptr);
 }
@@ -161,4 +161,4 @@ TEST_F(QueueTest, TerminateAndInitializeAgain) {
   EXPECT_NE(again, 0u);
   EXPECT_NE(again, w);
 }
-} // namespace
+}  // namespace

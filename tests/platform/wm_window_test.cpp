@@ -43,7 +43,7 @@ TEST_F(WindowTest, DestroyParentThenChildrenAndHandlesGoStale) {
   for (HWND h : {top, a, b, aa}) EXPECT_FALSE(WinIsWindow(hab, h));
   EXPECT_FALSE(WinShowWindow(a, TRUE));
   EXPECT_EQ(WinGetLastError(hab), ULONG(PMERR_INVALID_HWND));
-  HWND again = Window(HWND_OBJECT, 0, 0, 0, 0); // may reuse a slot, never a handle
+  HWND again = Window(HWND_OBJECT, 0, 0, 0, 0);  // may reuse a slot, never a handle
   for (HWND h : {top, a, b, aa}) EXPECT_NE(again, h);
 }
 
@@ -85,7 +85,8 @@ TEST_F(WindowTest, FrameClassProcedureCanBeSubclassed) {
 
 TEST_F(WindowTest, RelationsAndZOrder) {
   HWND p = Window(HWND_DESKTOP, 0, 0, 100, 100);
-  HWND a = Window(p, 0, 0, 10, 10, 1), b = Window(p, 0, 0, 10, 10, 2), c = Window(p, 0, 0, 10, 10, 3);
+  HWND a = Window(p, 0, 0, 10, 10, 1), b = Window(p, 0, 0, 10, 10, 2),
+       c = Window(p, 0, 0, 10, 10, 3);
   EXPECT_EQ(WinQueryWindow(p, QW_TOP, FALSE), c);
   EXPECT_EQ(WinQueryWindow(p, QW_BOTTOM, FALSE), a);
   EXPECT_EQ(WinQueryWindow(c, QW_NEXT, FALSE), b);
@@ -101,7 +102,7 @@ TEST_F(WindowTest, RelationsAndZOrder) {
   EXPECT_EQ(order, (std::vector<HWND>{a, b, c}));
   EXPECT_TRUE(WinSetOwner(b, a));
   EXPECT_EQ(WinQueryWindow(b, QW_OWNER, FALSE), a);
-  EXPECT_FALSE(WinSetOwner(a, b)); // a loop
+  EXPECT_FALSE(WinSetOwner(a, b));  // a loop
 }
 
 TEST_F(WindowTest, WindowWordsAndStyle) {
@@ -110,7 +111,7 @@ TEST_F(WindowTest, WindowWordsAndStyle) {
   EXPECT_EQ(WinQueryWindowULong(w, 4), 0xDEADBEEFu);
   EXPECT_TRUE(WinSetWindowUShort(w, 0, 0x1234));
   EXPECT_EQ(WinQueryWindowUShort(w, 0), 0x1234);
-  EXPECT_FALSE(WinSetWindowULong(w, 6, 1)); // past the 8 bytes
+  EXPECT_FALSE(WinSetWindowULong(w, 6, 1));  // past the 8 bytes
   EXPECT_EQ(WinGetLastError(hab), ULONG(PMERR_INVALID_PARAMETER));
   // Asked visible, but object windows are never shown.
   EXPECT_TRUE(WinQueryWindowULong(w, QWL_STYLE) & WS_VISIBLE);
@@ -143,4 +144,4 @@ TEST_F(WindowTest, TextsRoundTrip) {
   EXPECT_STREQ(buf, "Caf\x82 au");
   EXPECT_EQ(WinQueryWindowTextLength(w), 12);
 }
-} // namespace
+}  // namespace

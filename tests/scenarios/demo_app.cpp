@@ -24,7 +24,7 @@ enum : USHORT {
 const LONG kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
 
 struct Square {
-  LONG x, y; // centre, bottom-up client coordinates
+  LONG x, y;  // centre, bottom-up client coordinates
   LONG color;
 };
 
@@ -38,8 +38,10 @@ RECTL SquareRect(const Square &s) { return RECTL{s.x - 5, s.y - 5, s.x + 5, s.y 
 
 void AddSquare(HWND hwnd, LONG x, LONG y, LONG color) {
   int at = (g_first + g_count) % kMaxSquares;
-  if (g_count == kMaxSquares) g_first = (g_first + 1) % kMaxSquares;
-  else g_count++;
+  if (g_count == kMaxSquares)
+    g_first = (g_first + 1) % kMaxSquares;
+  else
+    g_count++;
   g_squares[at] = Square{x, y, color};
   RECTL r = SquareRect(g_squares[at]);
   WinInvalidateRect(hwnd, &r, FALSE);
@@ -95,7 +97,7 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     LONG x = (SHORT)SHORT1FROMMP(mp1), y = (SHORT)SHORT2FROMMP(mp1);
     bool shift = WinGetKeyState(HWND_DESKTOP, VK_SHIFT) & 0x8000;
     AddSquare(hwnd, x, y, shift ? kBlue : g_green ? kGreen : kRed);
-    break; // the default processing gives the focus
+    break;  // the default processing gives the focus
   }
   case WM_CHAR: Char(hwnd, mp1, mp2); return 1;
   case WM_COMMAND:
@@ -123,7 +125,7 @@ PMMENUTPL g_fileMenu = {sizeof g_fileItems / sizeof g_fileItems[0], g_fileItems}
 PMMENUTPLITEM g_barItems[] = {{MIS_TEXT | MIS_SUBMENU, 0, ID_FILE, "~File", &g_fileMenu}};
 PMMENUTPL g_bar = {1, g_barItems};
 
-} // namespace
+}  // namespace
 
 int main() {
   HAB hab = WinInitialize(0);

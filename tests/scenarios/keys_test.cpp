@@ -13,14 +13,14 @@ namespace {
 
 struct KeyCase {
   const char *name;
-  int qtKey;     // 0: the name is no key
+  int qtKey;  // 0: the name is no key
   uint16_t text;
   bool keypad;
 };
 
 const KeyCase kKeys[] = {
     {"a", Qt::Key_A, 'a', false},
-    {"A", Qt::Key_A, 'a', false}, // names ignore case; Shift makes capitals
+    {"A", Qt::Key_A, 'a', false},  // names ignore case; Shift makes capitals
     {"7", Qt::Key_7, '7', false},
     {"+", Qt::Key_Plus, '+', false},
     {"F1", Qt::Key_F1, 0, false},
@@ -88,7 +88,7 @@ const TextCase kTexts[] = {
     {"z", SCN_MOD_CTRL | SCN_MOD_SHIFT, 0x1A},
     {"a", SCN_MOD_ALT, 'a'},
     {"5", SCN_MOD_SHIFT, '5'},
-    {"kp8", SCN_MOD_SHIFT, '8'}, // the keypad digit arrives with Shift held
+    {"kp8", SCN_MOD_SHIFT, '8'},  // the keypad digit arrives with Shift held
     {"f5", SCN_MOD_SHIFT, 0},
 };
 
@@ -101,4 +101,4 @@ TEST(ScenarioKeys, TextUnderModifiers) {
   }
 }
 
-} // namespace
+}  // namespace

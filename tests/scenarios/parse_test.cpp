@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/pmwin.h"
 #include "platform/auto/scn_keys.h"
 #include "platform/auto/scn_parse.h"
+#include "platform/pmwin.h"
 
 namespace {
 
@@ -30,15 +30,15 @@ struct GoodCase {
   uint8_t verb;
   int32_t n0, n1, n2;
   uint16_t mods;
-  const char *text; // pool text of step.text ("" when none)
+  const char *text;  // pool text of step.text ("" when none)
 };
 
 const GoodCase kGood[] = {
     {"wait_default_one_round", "wait", SCN_WAIT, 1, 0, 0, 0, ""},
     {"wait_rounds", "wait 5", SCN_WAIT, 5, 0, 0, 0, ""},
     {"wait_milliseconds", "wait 250 ms", SCN_WAIT, 0, 250, 0, 0, ""},
-    {"expect_window_quoted", "expect-window \"QAR-Draw - (Untitled1)\"", SCN_EXPECT_WINDOW, 0,
-     0, 0, 0, "QAR-Draw - (Untitled1)"},
+    {"expect_window_quoted", "expect-window \"QAR-Draw - (Untitled1)\"", SCN_EXPECT_WINDOW, 0, 0, 0,
+     0, "QAR-Draw - (Untitled1)"},
     {"expect_no_window_word", "expect-no-window Demo", SCN_EXPECT_NO_WINDOW, 0, 0, 0, 0, "Demo"},
     {"menu_with_ctrl", "menu 774 ctrl", SCN_MENU, 774, 0, 0, SCN_MOD_CTRL, ""},
     {"menu_control_spelling", "menu 257 control shift", SCN_MENU, 257, 0, 0,
@@ -58,8 +58,8 @@ const GoodCase kGood[] = {
     {"expect_no_dialog_any", "expect-no-dialog", SCN_EXPECT_NO_DIALOG, -1, 0, 0, 0, ""},
     {"expect_no_dialog_id", "expect-no-dialog 889", SCN_EXPECT_NO_DIALOG, 889, 0, 0, 0, ""},
     {"expect_item_selected_none", "expect-item 7 selected -1", SCN_EXPECT_ITEM, 7, -1, 0, 0, ""},
-    {"msgbox_yes", "expect-msgbox \"Save changes?\" answer yes", SCN_EXPECT_MSGBOX, MBID_YES, 0,
-     0, 0, "Save changes?"},
+    {"msgbox_yes", "expect-msgbox \"Save changes?\" answer yes", SCN_EXPECT_MSGBOX, MBID_YES, 0, 0,
+     0, "Save changes?"},
     {"clipboard_set", "clipboard set \"hello\"", SCN_CLIPBOARD_SET, 0, 0, 0, 0, "hello"},
     {"clipboard_clear", "clipboard clear", SCN_CLIPBOARD_CLEAR, 0, 0, 0, 0, ""},
     {"expect_exit", "expect-exit 1", SCN_EXPECT_EXIT, 1, 0, 0, 0, ""},
@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Verbs, GoodLine, testing::ValuesIn(kGood),
 TEST(ScenarioParse, MouseActionsAndButtons) {
   ScnScript s;
   std::string error;
-  ASSERT_TRUE(Parse("mouse down D 1 2\nmouse up D 1 2 button3\nmouse double D 1 2 alt\n", &s,
-                    &error))
+  ASSERT_TRUE(
+      Parse("mouse down D 1 2\nmouse up D 1 2 button3\nmouse double D 1 2 alt\n", &s, &error))
       << error;
   ASSERT_EQ(s.steps.size(), 3u);
   EXPECT_EQ(s.steps[0].action, SCN_MOUSE_DOWN);
@@ -113,7 +113,7 @@ TEST(ScenarioParse, DragBecomesPressMovesAndRelease) {
   const struct {
     uint8_t action;
     int h, v;
-  } want[] = {{SCN_MOUSE_DOWN, 0, 0},   {SCN_MOUSE_MOVE, 10, -5}, {SCN_MOUSE_MOVE, 20, -10},
+  } want[] = {{SCN_MOUSE_DOWN, 0, 0},    {SCN_MOUSE_MOVE, 10, -5},  {SCN_MOUSE_MOVE, 20, -10},
               {SCN_MOUSE_MOVE, 30, -15}, {SCN_MOUSE_MOVE, 40, -20}, {SCN_MOUSE_UP, 40, -20}};
   ASSERT_EQ(s.steps.size(), sizeof want / sizeof want[0]);
   for (size_t i = 0; i < s.steps.size(); i++) {
@@ -142,7 +142,7 @@ TEST(ScenarioParse, KeyModifiersAsPrefixesOrWords) {
   EXPECT_EQ(b.mods, SCN_MOD_SHIFT);
   const ScnKey &home = s.keys[s.steps[2].keyFirst], &kp8 = s.keys[s.steps[2].keyFirst + 1];
   EXPECT_EQ(home.name, ScnFindKey("home", 4));
-  EXPECT_EQ(home.mods, SCN_MOD_CTRL | SCN_MOD_SHIFT); // the word applies to every key
+  EXPECT_EQ(home.mods, SCN_MOD_CTRL | SCN_MOD_SHIFT);  // the word applies to every key
   EXPECT_EQ(kp8.name, ScnFindKey("kp8", 3));
   EXPECT_EQ(kp8.mods, SCN_MOD_SHIFT);
 }
@@ -150,9 +150,10 @@ TEST(ScenarioParse, KeyModifiersAsPrefixesOrWords) {
 TEST(ScenarioParse, ExpectMenuClauses) {
   ScnScript s;
   std::string error;
-  ASSERT_TRUE(Parse("expect-menu 1281 text \"Previous View\" enabled unchecked\n"
-                    "expect-menu 260 absent\n",
-                    &s, &error))
+  ASSERT_TRUE(
+      Parse("expect-menu 1281 text \"Previous View\" enabled unchecked\n"
+            "expect-menu 260 absent\n",
+            &s, &error))
       << error;
   ASSERT_EQ(s.steps.size(), 2u);
   EXPECT_EQ(s.steps[0].expect, SCN_EXP_TEXT | SCN_EXP_ENABLED | SCN_EXP_UNCHECKED);
@@ -163,9 +164,10 @@ TEST(ScenarioParse, ExpectMenuClauses) {
 TEST(ScenarioParse, MsgboxCaptionIsOptional) {
   ScnScript s;
   std::string error;
-  ASSERT_TRUE(Parse("expect-msgbox \"Save*\" caption \"QAR-Draw\" answer no\n"
-                    "expect-msgbox \"x\" answer ok\n",
-                    &s, &error))
+  ASSERT_TRUE(
+      Parse("expect-msgbox \"Save*\" caption \"QAR-Draw\" answer no\n"
+            "expect-msgbox \"x\" answer ok\n",
+            &s, &error))
       << error;
   EXPECT_EQ(s.steps[0].n[1], 1);
   EXPECT_EQ(ScnStr(s, s.steps[0].text2), "QAR-Draw");
@@ -358,4 +360,4 @@ TEST(ScenarioMatch, StarStandsForAnyRun) {
     EXPECT_EQ(ScnMatch(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
 }
 
-} // namespace
+}  // namespace

@@ -24,18 +24,21 @@ TEST_F(RunnerTest, SnapshotWritesTheClientImage) {
 
 TEST_F(RunnerTest, SnapshotIntoAMissingDirectoryFails) {
   EXPECT_FALSE(Run("snapshot Runner /nonexistent-dir/x.png\n"));
-  EXPECT_EQ(Message(), "scenario (text):1: step 'snapshot Runner /nonexistent-dir/x.png': "
-                       "expected to write /nonexistent-dir/x.png, found it could not be written");
+  EXPECT_EQ(Message(),
+            "scenario (text):1: step 'snapshot Runner /nonexistent-dir/x.png': "
+            "expected to write /nonexistent-dir/x.png, found it could not be written");
 }
 
 TEST_F(RunnerTest, ClipboardTextGoesBothWays) {
-  ASSERT_TRUE(Run("clipboard set \"caf\xc3\xa9 au lait\"\nexpect-clipboard \"caf\xc3\xa9 au "
-                  "lait\"\n"))
+  ASSERT_TRUE(
+      Run("clipboard set \"caf\xc3\xa9 au lait\"\nexpect-clipboard \"caf\xc3\xa9 au "
+          "lait\"\n"))
       << Message();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("caf\xc3\xa9 au lait"));
   QGuiApplication::clipboard()->setText("from the program");
-  EXPECT_TRUE(Run("expect-clipboard \"from the program\"\nclipboard clear\nexpect-clipboard "
-                  "\"\"\n"))
+  EXPECT_TRUE(
+      Run("expect-clipboard \"from the program\"\nclipboard clear\nexpect-clipboard "
+          "\"\"\n"))
       << Message();
 }
 
@@ -50,8 +53,9 @@ TEST_F(RunnerTest, WindowsListsTheFrames) {
 TEST_F(RunnerTest, HiddenFramesDoNotCount) {
   WinShowWindow(frame, FALSE);
   EXPECT_FALSE(Run("expect-window Runner\n"));
-  EXPECT_EQ(Message(), "scenario (text):1: step 'expect-window Runner': expected a window titled "
-                       "'Runner', found no window");
+  EXPECT_EQ(Message(),
+            "scenario (text):1: step 'expect-window Runner': expected a window titled "
+            "'Runner', found no window");
 }
 
-} // namespace
+}  // namespace

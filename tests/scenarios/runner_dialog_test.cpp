@@ -7,7 +7,7 @@
 namespace {
 
 class RunnerDialog : public RunnerTest {
-protected:
+ protected:
   void SetUp() override {
     RunnerTest::SetUp();
     ULONG fcf = FCF_TITLEBAR | FCF_DLGBORDER;
@@ -27,8 +27,9 @@ protected:
 };
 
 TEST_F(RunnerDialog, TheDialogInFrontIsFound) {
-  EXPECT_TRUE(Run("expect-dialog 889\nexpect-no-dialog 888\nexpect-item 3 text \"Label\" "
-                  "enabled\n"))
+  EXPECT_TRUE(
+      Run("expect-dialog 889\nexpect-no-dialog 888\nexpect-item 3 text \"Label\" "
+          "enabled\n"))
       << Message();
 }
 
@@ -76,4 +77,4 @@ TEST_P(RunnerDialogCases, FailWithThePreciseMessage) {
 INSTANTIATE_TEST_SUITE_P(Dialogs, RunnerDialogCases, testing::ValuesIn(kDialogCases),
                          [](const testing::TestParamInfo<DialogCase> &i) { return i.param.name; });
 
-} // namespace
+}  // namespace

@@ -10,9 +10,9 @@ std::vector<LoggedMsg> g_log;
 namespace {
 
 bool Logs(USHORT msg) {
-  return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_CHAR ||
-         msg == WM_COMMAND || msg == WM_SYSCOMMAND || msg == WM_HELP || msg == WM_CLOSE ||
-         msg == WM_TIMER || msg >= WM_USER;
+  return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_CHAR || msg == WM_COMMAND ||
+         msg == WM_SYSCOMMAND || msg == WM_HELP || msg == WM_CLOSE || msg == WM_TIMER ||
+         msg >= WM_USER;
 }
 
 MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -30,14 +30,14 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     WinEndPaint(hps);
     return 0;
   }
-  case WM_CLOSE: return 0; // logged; the tests decide
+  case WM_CLOSE: return 0;  // logged; the tests decide
   case WM_CHAR: return 1;
   case WM_COMMAND: return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-} // namespace
+}  // namespace
 
 void RunnerTest::SetUp() {
   g_log.clear();

@@ -19,7 +19,7 @@ struct LoggedMsg {
 };
 
 class RunnerTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 
@@ -32,7 +32,7 @@ protected:
   HAB hab = 0;
   HMQ hmq = 0;
   HWND frame = 0, client = 0;
-  LONG cx = 0, cy = 0; // client size
+  LONG cx = 0, cy = 0;  // client size
 };
 
 // The colour the client paints itself with (0xRRGGBB) and a hook called

@@ -19,8 +19,9 @@ TEST_F(RunnerTest, FailureNamesLineStepAndBothSides) {
   EXPECT_FALSE(Run("# first\nwait\nexpect-window \"Nope\"\nexpect-window Runner\n"));
   EXPECT_EQ(PmAutoResult()->status, PMAUTO_FAILED);
   EXPECT_EQ(PmAutoResult()->line, 3);
-  EXPECT_EQ(Message(), "scenario (text):3: step 'expect-window \"Nope\"': expected a window "
-                       "titled 'Nope', found 'Runner'");
+  EXPECT_EQ(Message(),
+            "scenario (text):3: step 'expect-window \"Nope\"': expected a window "
+            "titled 'Nope', found 'Runner'");
 }
 
 TEST_F(RunnerTest, BadTextFailsBeforeAnyStep) {
@@ -62,8 +63,9 @@ TEST_F(RunnerTest, QuitBeforeTheLastStepFails) {
     if (msg == WM_BUTTON1DOWN) WinPostMsg(hwnd, WM_QUIT, 0, 0);
   };
   EXPECT_FALSE(Run("mouse click Runner 5 5\nexpect-window Runner\n"));
-  EXPECT_EQ(Message(), "scenario (text):2: step 'expect-window Runner': expected the program "
-                       "to run this step, found WM_QUIT");
+  EXPECT_EQ(Message(),
+            "scenario (text):2: step 'expect-window Runner': expected the program "
+            "to run this step, found WM_QUIT");
 }
 
 TEST_F(RunnerTest, ExpectedQuitPasses) {
@@ -78,14 +80,16 @@ TEST_F(RunnerTest, QuitWithAnotherExpectedStatusFails) {
     if (msg == WM_BUTTON1DOWN) WinPostMsg(hwnd, WM_QUIT, 0, 0);
   };
   EXPECT_FALSE(Run("expect-exit 3\nmouse click Runner 5 5\n"));
-  EXPECT_EQ(Message(), "scenario (text):1: step 'expect-exit 3': expected exit status 3, found "
-                       "WM_QUIT (status 0)");
+  EXPECT_EQ(Message(),
+            "scenario (text):1: step 'expect-exit 3': expected exit status 3, found "
+            "WM_QUIT (status 0)");
 }
 
 TEST_F(RunnerTest, ExpectedExitThatNeverComesFails) {
   EXPECT_FALSE(Run("timeout 1\nexpect-exit 0\nend\n"));
-  EXPECT_EQ(Message(), "scenario (text):2: step 'expect-exit 0': expected exit status 0 within "
-                       "1 s, found the program still running");
+  EXPECT_EQ(Message(),
+            "scenario (text):2: step 'expect-exit 0': expected exit status 0 within "
+            "1 s, found the program still running");
 }
 
 TEST_F(RunnerTest, SecondRunStartsAfresh) {
@@ -145,7 +149,7 @@ TEST_P(RunnerFails, WithThePreciseMessage) {
 INSTANTIATE_TEST_SUITE_P(Steps, RunnerFails, testing::ValuesIn(kFails),
                          [](const testing::TestParamInfo<FailCase> &i) { return i.param.name; });
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -165,9 +169,10 @@ TEST_F(RunnerTest, LoopThatDoesNotRunTheQueueTimesOut) {
     loop.exec();
   };
   EXPECT_FALSE(Run("timeout 1\nmouse click Runner 5 5\nexpect-window Runner\n"));
-  EXPECT_EQ(Message(), "scenario (text):3: step 'expect-window Runner': expected the program to "
-                       "wait for input within 1 s, found no idle round (busy, or in a loop that "
-                       "does not run the queue)");
+  EXPECT_EQ(Message(),
+            "scenario (text):3: step 'expect-window Runner': expected the program to "
+            "wait for input within 1 s, found no idle round (busy, or in a loop that "
+            "does not run the queue)");
 }
 
 TEST_F(RunnerTest, CloseAsksTheClient) {
@@ -178,8 +183,8 @@ TEST_F(RunnerTest, CloseAsksTheClient) {
 TEST_F(RunnerTest, ActivateBringsTheFrameBack) {
   ULONG fl = FCF_TITLEBAR | FCF_SIZEBORDER;
   HWND client2 = 0;
-  HWND second = WinCreateStdWindow(HWND_DESKTOP, 0, &fl, "RunnerClient", "Second", 0, 0, 0,
-                                   &client2);
+  HWND second =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &fl, "RunnerClient", "Second", 0, 0, 0, &client2);
   ASSERT_NE(second, 0u);
   WinSetWindowPos(second, HWND_TOP, 80, 80, 200, 150,
                   SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
@@ -189,7 +194,7 @@ TEST_F(RunnerTest, ActivateBringsTheFrameBack) {
   WinDestroyWindow(second);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -211,4 +216,4 @@ TEST_F(RunnerTest, ActivateMovesTheFocusBetweenDocumentFrames) {
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), clientB);
 }
 
-} // namespace
+}  // namespace

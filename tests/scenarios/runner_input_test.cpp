@@ -32,7 +32,8 @@ const MouseCase kMouse[] = {
     {"down", "mouse down Runner 10 20", {WM_BUTTON1DOWN}},
     {"down_up", "mouse down Runner 10 20\nmouse up Runner 10 20", {WM_BUTTON1DOWN, WM_BUTTON1UP}},
     {"click", "mouse click Runner 10 20", {WM_BUTTON1DOWN, WM_BUTTON1UP}},
-    {"double", "mouse double Runner 10 20",
+    {"double",
+     "mouse double Runner 10 20",
      {WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1DBLCLK, WM_BUTTON1UP}},
     {"second_button", "mouse click Runner 10 20 button2", {WM_BUTTON2DOWN, WM_BUTTON2UP}},
     {"third_button", "mouse click Runner 10 20 button3", {WM_BUTTON3DOWN, WM_BUTTON3UP}},
@@ -87,18 +88,19 @@ TEST_F(RunnerTest, DisabledWindowGetsNoClick) {
 
 TEST_F(RunnerTest, PressOutsideTheClientFails) {
   EXPECT_FALSE(Run("mouse click Runner 5 -1\n"));
-  EXPECT_EQ(Message(), "scenario (text):1: step 'mouse click Runner 5 -1': expected a point "
-                       "inside the client (" +
-                           std::to_string(cx) + " x " + std::to_string(cy) + "), found 5 -1");
+  EXPECT_EQ(Message(),
+            "scenario (text):1: step 'mouse click Runner 5 -1': expected a point "
+            "inside the client (" +
+                std::to_string(cx) + " x " + std::to_string(cy) + "), found 5 -1");
 }
 
 struct KeyCase {
   const char *name;
   const char *scenario;
-  USHORT flags;     // KC_ bits that must be set
-  USHORT character; // 0: not a character key
-  USHORT vkey;      // 0: not a virtual key
-  bool shift, ctrl; // key state at dispatch
+  USHORT flags;      // KC_ bits that must be set
+  USHORT character;  // 0: not a character key
+  USHORT vkey;       // 0: not a virtual key
+  bool shift, ctrl;  // key state at dispatch
 };
 
 const KeyCase kKeyCases[] = {
@@ -126,7 +128,8 @@ TEST_P(RunnerKeys, ReachTheFocusWindow) {
   const LoggedMsg *key = nullptr;
   for (const LoggedMsg &m : presses) {
     USHORT vk = SHORT2FROMMP(m.mp2);
-    if (!(SHORT1FROMMP(m.mp1) & KC_VIRTUALKEY) || (vk != VK_SHIFT && vk != VK_CTRL && vk != VK_ALT)) {
+    if (!(SHORT1FROMMP(m.mp1) & KC_VIRTUALKEY) ||
+        (vk != VK_SHIFT && vk != VK_CTRL && vk != VK_ALT)) {
       key = &m;
       break;
     }
@@ -167,4 +170,4 @@ TEST_F(RunnerTest, ModifiersAreReleasedAfterTheStep) {
   EXPECT_EQ(SHORT1FROMMP(b->mp1) & (KC_SHIFT | KC_CTRL), 0);
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ PMMENUTPLITEM g_bar[] = {
 PMMENUTPL g_barMenu = {2, g_bar};
 
 class RunnerMenu : public RunnerTest {
-protected:
+ protected:
   void SetUp() override {
     RunnerTest::SetUp();
     ASSERT_NE(WinCreateMenu(frame, &g_barMenu), 0u);
@@ -57,15 +57,16 @@ TEST_F(RunnerMenu, CtrlIsHeldWhileTheCommandIsHandled) {
 TEST_F(RunnerMenu, ItemsOfDisabledFramesCannotBeChosen) {
   WinEnableWindow(frame, FALSE);
   EXPECT_FALSE(Run("menu 11\n"));
-  EXPECT_EQ(Message(), "scenario (text):1: step 'menu 11': expected an enabled window with a "
-                       "menu, found 'Runner' disabled");
+  EXPECT_EQ(Message(),
+            "scenario (text):1: step 'menu 11': expected an enabled window with a "
+            "menu, found 'Runner' disabled");
   EXPECT_TRUE(Commands().empty());
 }
 
 struct MenuCase {
   const char *name;
   const char *scenario;
-  const char *message; // "" when the scenario passes
+  const char *message;  // "" when the scenario passes
 };
 
 const MenuCase kMenuCases[] = {
@@ -80,8 +81,9 @@ const MenuCase kMenuCases[] = {
     {"missing", "menu 99",
      "scenario (text):1: step 'menu 99': expected menu item 99, found none in the menu of "
      "'Runner'"},
-    {"states", "expect-menu 13 checked enabled text \"~Checked\\tF2\"\nexpect-menu 12 disabled "
-               "unchecked\nexpect-menu 21 enabled\nexpect-menu 99 absent",
+    {"states",
+     "expect-menu 13 checked enabled text \"~Checked\\tF2\"\nexpect-menu 12 disabled "
+     "unchecked\nexpect-menu 21 enabled\nexpect-menu 99 absent",
      ""},
     {"checked", "expect-menu 13 unchecked",
      "scenario (text):1: step 'expect-menu 13 unchecked': expected menu item 13 unchecked, found "
@@ -113,4 +115,4 @@ TEST_P(RunnerMenuCases, CheckAsAUserCan) {
 INSTANTIATE_TEST_SUITE_P(Items, RunnerMenuCases, testing::ValuesIn(kMenuCases),
                          [](const testing::TestParamInfo<MenuCase> &i) { return i.param.name; });
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@ namespace {
 USHORT g_answer = 0;
 
 class RunnerMsgBox : public RunnerTest {
-protected:
+ protected:
   void SetUp() override {
     RunnerTest::SetUp();
     g_answer = 0;
@@ -40,8 +40,9 @@ class RunnerAnswers : public RunnerMsgBox, public testing::WithParamInterface<An
 void PrintTo(const AnswerCase &c, std::ostream *os) { *os << c.name; }
 
 TEST_P(RunnerAnswers, TheProgramGetsTheAnswer) {
-  ASSERT_TRUE(Run(std::string("mouse click Runner 5 5\n") + GetParam().step + "\nexpect-window "
-                                                                              "Runner\n"))
+  ASSERT_TRUE(Run(std::string("mouse click Runner 5 5\n") + GetParam().step +
+                  "\nexpect-window "
+                  "Runner\n"))
       << Message();
   EXPECT_EQ(g_answer, GetParam().answer);
 }
@@ -87,4 +88,4 @@ TEST_P(RunnerWrongBoxes, FailWithThePreciseMessage) {
 INSTANTIATE_TEST_SUITE_P(Boxes, RunnerWrongBoxes, testing::ValuesIn(kWrong),
                          [](const testing::TestParamInfo<WrongCase> &i) { return i.param.name; });
 
-} // namespace
+}  // namespace

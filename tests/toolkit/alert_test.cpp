@@ -23,7 +23,7 @@ USHORT record_box(const char *text, const char *caption, USHORT style) {
 }
 
 class AlertTest : public DlgTest {
-protected:
+ protected:
   void SetUp() override {
     DlgTest::SetUp();
     boxes.clear();
@@ -36,7 +36,7 @@ protected:
 struct AskCase {
   const char *name;
   const char *b1, *b2, *b3;
-  const char *shown; // scenario checks of the button texts
+  const char *shown;  // scenario checks of the button texts
   const char *action;
   int16_t answer;
 };
@@ -206,7 +206,7 @@ TEST_F(AlertTest, ListWithAMissingStringIsNull) {
   EXPECT_EQ(_QARERRNO, QERR_RESOURCE);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -224,4 +224,4 @@ TEST(AlertStartup, ErrorDuringStartUpIsAMessageBox) {
   EXPECT_THAT(boxes, ElementsAre("App: No printer 1."));
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 class WindowCaret : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -44,12 +44,12 @@ TEST_F(WindowCaret, FrontWindowShowsTheCaretAtOnce) {
   spine_pump();
   caret_on(a, 7, 30);
   EXPECT_EQ(a->caret.h, 7);
-  EXPECT_EQ(a->caret.v, 20); // the top: baseline less the height
+  EXPECT_EQ(a->caret.v, 20);  // the top: baseline less the height
   EXPECT_EQ(a->caret.height, 10);
   CURSORINFO ci = system_caret();
   EXPECT_EQ(ci.hwnd, spine_client(a));
   EXPECT_EQ(ci.x, 7);
-  EXPECT_EQ(ci.y, win_height(a) - 20 - 10); // bottom-up
+  EXPECT_EQ(ci.y, win_height(a) - 20 - 10);  // bottom-up
   EXPECT_EQ(ci.cx, 2);
   EXPECT_EQ(ci.cy, 10);
   EXPECT_TRUE(ci.visible);
@@ -120,7 +120,7 @@ TEST_F(WindowCaret, ResizeMovesTheShownCaretWithTheTopEdge) {
   set_front_window(a);
   spine_pump();
   caret_on(a, 4, 30);
-  RECT r{40, 10, 200, 210}; // 60 pixels taller
+  RECT r{40, 10, 200, 210};  // 60 pixels taller
   move_window(a, &r);
   spine_pump();
   CURSORINFO ci = system_caret();
@@ -165,4 +165,4 @@ TEST(WindowCaretFaults, CaretOffOfADeadWindowEndsTheProgram) {
   EXPECT_EXIT(caret_off_closed_window(), ::testing::ExitedWithCode(1), "caret_off - bad window");
 }
 
-} // namespace
+}  // namespace

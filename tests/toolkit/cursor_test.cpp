@@ -39,7 +39,7 @@ void use_resources(bool pointer12) {
 }
 
 class WindowPointer : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -115,7 +115,7 @@ TEST_F(WindowPointer, ObscuredPointerReturnsWithTheNextMove) {
   WINDOW a = doc("A");
   obscure_cursor();
   EXPECT_TRUE(WinIsPointerHidden(HWND_DESKTOP));
-  obscure_cursor(); // already hidden: nothing more to undo
+  obscure_cursor();  // already hidden: nothing more to undo
   pointer_over(a);
   EXPECT_FALSE(WinIsPointerHidden(HWND_DESKTOP));
 }
@@ -151,4 +151,4 @@ TEST_P(WindowPointerFaults, EndTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Calls, WindowPointerFaults, ::testing::ValuesIn(fault_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

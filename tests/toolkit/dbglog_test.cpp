@@ -3,11 +3,11 @@
 // files that switch it.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 #include "spine_fixture.h"
 #include "toolkit/core/internal.h"
@@ -15,7 +15,7 @@
 namespace {
 
 class DbgLogTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_use_callbacks();
     char tmpl[] = "/tmp/qar_dbg_XXXXXX";
@@ -59,7 +59,7 @@ TEST_F(DbgLogTest, LongLinesAreCutToTheBuffer) {
   dbg("%s", big.c_str());
   std::string text = read("debug");
   ASSERT_FALSE(text.empty());
-  EXPECT_EQ(text.size(), 199u + 1u); // 199 characters and the newline
+  EXPECT_EQ(text.size(), 199u + 1u);  // 199 characters and the newline
 }
 
 TEST_F(DbgLogTest, ClosingAnUnopenedLogWritesNothing) {
@@ -75,10 +75,11 @@ TEST_F(DbgLogTest, ListDump) {
   SLIST empty = slist_new();
   slist_dbg(empty);
   slist_dbg(nullptr);
-  EXPECT_EQ(read("debug"), "   1: Refcon =        10   String = \"a\"\n"
-                           "   2: Refcon =        -2   String = \"bc\"\n"
-                           "Empty list.\n"
-                           "NULL argument.\n");
+  EXPECT_EQ(read("debug"),
+            "   1: Refcon =        10   String = \"a\"\n"
+            "   2: Refcon =        -2   String = \"bc\"\n"
+            "Empty list.\n"
+            "NULL argument.\n");
   slist_dispose(l);
   slist_dispose(empty);
 }
@@ -90,7 +91,6 @@ struct MarkerCase {
 };
 // Test names show the case's name only.
 void PrintTo(const MarkerCase &c, std::ostream *os) { *os << c.name; }
-
 
 class DbgMarkers : public DbgLogTest, public ::testing::WithParamInterface<MarkerCase> {};
 
@@ -123,4 +123,4 @@ TEST_F(DbgLogTest, TerminalSwitchSendsLinesToTheDebugOutput) {
   EXPECT_EQ(read("output"), "to the terminal\r\n");
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 class DlgControls : public DlgTest {
-protected:
+ protected:
   void SetUp() override {
     DlgTest::SetUp();
     doc_ = new_window(nullptr, "Controls", WT_DOCUMENT, 1, 0, 0, 1);
@@ -20,9 +20,7 @@ protected:
     RECT r{top, 10, (int16_t)(top + 20), 150};
     return new_control(&r, text, type, doc_, 1, id, 0);
   }
-  static int Checked(WINDOW c) {
-    return (int)WinSendMsg(spine_client(c), BM_QUERYCHECK, 0, 0);
-  }
+  static int Checked(WINDOW c) { return (int)WinSendMsg(spine_client(c), BM_QUERYCHECK, 0, 0); }
   WINDOW doc_ = nullptr;
 };
 
@@ -79,4 +77,4 @@ TEST_F(DlgControls, TabInAnEntryFieldReachesTheApplication) {
   EXPECT_STREQ(text, "ab");
 }
 
-} // namespace
+}  // namespace

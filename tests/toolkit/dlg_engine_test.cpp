@@ -69,7 +69,7 @@ TEST_F(DlgEngine, ItemCallsSetChecksAndRadioGroups) {
   answer = [&](int16_t id, DLG_EVENT *) -> int16_t {
     if (id != 0) return id == 2 ? 0 : 1;
     check_box(5, 1);
-    check_radio_button(4, 4, 5); // 4 on, 5 off
+    check_radio_button(4, 4, 5);  // 4 on, 5 off
     memset(text, 'z', sizeof text);
     get_item_text(1, text);
     return 1;
@@ -88,7 +88,7 @@ TEST_F(DlgEngine, OwnTextChangeIsNoEventButTypedTextIs) {
       memset(empty, 'z', sizeof empty);
       get_item_text(11, empty);
       set_item_text(11, "abc");
-      set_item_text(11, "abc"); // the same again raises nothing
+      set_item_text(11, "abc");  // the same again raises nothing
       calls_after_init = calls.size();
     }
     if (id == 2) {
@@ -216,7 +216,7 @@ TEST_F(DlgEngine, MissingTemplateFailsWithCode2) {
 WINDOW nest_dlg = nullptr;
 int16_t nesting_handler(int16_t id, DLG_EVENT *ev) {
   nest_dlg = ev->dlg_win;
-  if (id == 50) dlg_callback(ev->dlg_win, 50); // again, from inside itself
+  if (id == 50) dlg_callback(ev->dlg_win, 50);  // again, from inside itself
   return 1;
 }
 
@@ -254,7 +254,7 @@ const DeathCase kDeathCases[] = {
 void PrintTo(const DeathCase &c, std::ostream *os) { *os << c.name; }
 
 class DlgDeath : public ::testing::TestWithParam<DeathCase> {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -274,4 +274,4 @@ TEST_P(DlgDeath, EndsWithTheInternalError) {
 INSTANTIATE_TEST_SUITE_P(Faults, DlgDeath, ::testing::ValuesIn(kDeathCases),
                          [](const ::testing::TestParamInfo<DeathCase> &i) { return i.param.name; });
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 struct Item {
   uint16_t id;
-  uint16_t cls; // PMRES_DLG_
+  uint16_t cls;  // PMRES_DLG_
   uint32_t style;
   int16_t x, y, cx, cy;
   const char *text;
@@ -47,12 +47,18 @@ std::vector<Item> alert_items(const char *icon) {
 
 const std::vector<Template> &templates() {
   static const std::vector<Template> t = {
-      {T_LINE_ENDS, 150, 60, "Line Ends",
+      {T_LINE_ENDS,
+       150,
+       60,
+       "Line Ends",
        {{4, PMRES_DLG_BUTTON, kCheck, 10, 40, 120, 10, "Arrow at start of line"},
         {5, PMRES_DLG_BUTTON, kCheck, 10, 28, 120, 10, "Arrow at end of line"},
         {1, PMRES_DLG_BUTTON, kDefBtn, 10, 6, 40, 14, "OK"},
         {2, PMRES_DLG_BUTTON, kBtn, 60, 6, 40, 14, "Cancel"}}},
-      {T_LIST, 200, 120, "List",
+      {T_LIST,
+       200,
+       120,
+       "List",
        {{11, PMRES_DLG_ENTRYFIELD, kEntry, 10, 100, 120, 12, ""},
         {10, PMRES_DLG_LISTBOX, kList, 10, 20, 120, 70, ""},
         {1, PMRES_DLG_BUTTON, kDefBtn, 140, 70, 40, 14, "OK"},
@@ -60,12 +66,18 @@ const std::vector<Template> &templates() {
       {9051, 205, 73, "Question", alert_items("#12")},
       {9052, 205, 73, "Error", alert_items("#13")},
       {9053, 205, 73, "Note", alert_items("#14")},
-      {9059, 222, 78, "Prompt",
+      {9059,
+       222,
+       78,
+       "Prompt",
        {{5, PMRES_DLG_ENTRYFIELD, kEntry, 5, 6, 210, 12, ""},
         {1, PMRES_DLG_BUTTON, kDefBtn, 185, 59, 35, 12, "OK"},
         {2, PMRES_DLG_BUTTON, kBtn, 185, 39, 35, 12, "Cancel"},
         {4, PMRES_DLG_STATIC, kText, 5, 27, 170, 46, ""}}},
-      {9050, 260, 130, "About",
+      {9050,
+       260,
+       130,
+       "About",
        {{10, PMRES_DLG_STATIC, kText | DT_CENTER, 10, 100, 240, 10, "Test program 1.0"},
         {2, PMRES_DLG_BUTTON, kBtn, 60, 11, 40, 14, "Cancel"},
         {1, PMRES_DLG_BUTTON, kDefBtn, 150, 11, 40, 14, "~Help"}}},
@@ -125,8 +137,8 @@ void register_dialogs() {
     if (DosGetResource(0, k.type, k.id, &data, &size)) table.push_back({k.type, k.id, size, data});
   }
   // Strings of the resource-string tests: 9401..9403, and 9405 without 9404.
-  static const char *const strings[][2] = {{"9401", "one"}, {"9402", "two"}, {"9403", "three"},
-                                            {"9405", "five"}};
+  static const char *const strings[][2] = {
+      {"9401", "one"}, {"9402", "two"}, {"9403", "three"}, {"9405", "five"}};
   for (const auto &s : strings) {
     std::vector<BYTE> b;
     put_text(b, s[1]);
@@ -143,7 +155,7 @@ void register_dialogs() {
 
 std::function<void()> pending_open;
 
-} // namespace
+}  // namespace
 
 std::vector<HandlerCall> calls;
 std::function<int16_t(int16_t id, DLG_EVENT *ev)> answer;

@@ -34,7 +34,7 @@ int16_t recording_handler(int16_t id, DLG_EVENT *ev);
 std::vector<int16_t> call_ids(void);
 
 class DlgTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
   // Runs `open` (which opens a dialog) from inside the program's event

@@ -10,7 +10,7 @@
 namespace {
 
 class DocFrameTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -74,4 +74,4 @@ TEST_F(DocFrameTest, HiddenAndDisabledWindows) {
   EXPECT_TRUE(WinIsWindowEnabled(spine_frame(a)));
 }
 
-} // namespace
+}  // namespace

@@ -8,7 +8,7 @@ namespace {
 const uint32_t BLACK = 0x000000;
 
 class DrawArrow : public DrawTest {
-protected:
+ protected:
   // Columns with more ink than the line's width: the head, not the line.
   int head_columns(int line_width, int *first, int *last) {
     int n = 0;
@@ -27,7 +27,7 @@ protected:
 struct LengthCase {
   const char *name;
   int16_t dpi, pen_width;
-  int length; // pixels from the base to the tip
+  int length;  // pixels from the base to the tip
 };
 DRAW_PRINTS_NAME(LengthCase)
 const LengthCase length_cases[] = {
@@ -74,7 +74,7 @@ TEST_F(DrawArrow, HeadsAtTheRequestedEnds) {
     set_pen(&_BLACK_PEN);
     move_to(draw_point(30, 80));
     draw_aline(draw_point(170, 80), c.at_start, c.at_end);
-    EXPECT_TRUE(ink(100, 80)); // the line
+    EXPECT_TRUE(ink(100, 80));  // the line
     EXPECT_EQ(count(BLACK, 30, 0, 37, H) > 7, c.left_head) << c.at_start << c.at_end;
     EXPECT_EQ(count(BLACK, 164, 0, 171, H) > 7, c.right_head) << c.at_start << c.at_end;
   }
@@ -86,7 +86,7 @@ TEST_F(DrawArrow, HollowPenDrawsNoLineButFilledHeads) {
   set_cpen(&hollow_red);
   move_to(draw_point(30, 80));
   draw_aline(draw_point(170, 80), 1, 1);
-  EXPECT_EQ(at(100, 80), 0xFFFFFFu); // no line
+  EXPECT_EQ(at(100, 80), 0xFFFFFFu);  // no line
   EXPECT_GT(count(0xFF0000, 164, 0, 171, H), 10);
   EXPECT_GT(count(0xFF0000, 30, 0, 37, H), 10);
   // The state keeps the hollow pen and the brush it had.
@@ -104,7 +104,7 @@ TEST_F(DrawArrow, ZeroLengthLineIsAVerticalSliver) {
   draw_aline(draw_point(100, 80), 1, 1);
   int inked = count(BLACK, 0, 0, W, H);
   EXPECT_GT(inked, 3);
-  EXPECT_EQ(count(BLACK, 100, 0, 101, H), inked); // all in one column
+  EXPECT_EQ(count(BLACK, 100, 0, 101, H), inked);  // all in one column
 }
 
 TEST_F(DrawArrow, EndsAtThePointAndDrawsOnFromThere) {
@@ -123,4 +123,4 @@ TEST_F(DrawArrow, WideLineIsStroked) {
   EXPECT_EQ(count(BLACK, 100, 0, 101, H), 7);
 }
 
-} // namespace
+}  // namespace

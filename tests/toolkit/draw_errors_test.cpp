@@ -38,19 +38,25 @@ const ErrorCase error_cases[] = {
     {"brush_pattern_reserved", 35043, [] { with_cbrush(10); }},
     {"brush_pattern_eleven", 35043, [] { with_cbrush(11); }},
     {"brush_pattern_negative", 35043, [] { with_cbrush(-1); }},
-    {"pie_fill_bad_pattern", 35043, [] {
+    {"pie_fill_bad_pattern", 35043,
+     [] {
        CBRUSH b{PATTERN_NONE, QAR_COLOR_GRAY};
        set_cbrush(&b);
        draw_pie(&box, 0, 0, 100, 100);
      }},
     {"no_window_rect", 41007, [] { without_window([] { draw_rect(&box); }); }},
-    {"no_window_line", 41007, [] { without_window([] { draw_line(POINT{5, 5}); }); }},
-    {"no_window_move", 41007, [] { without_window([] { move_to(POINT{5, 5}); }); }},
+    {"no_window_line", 41007, [] { without_window([] {
+                                     draw_line(POINT{5, 5});
+                                   }); }},
+    {"no_window_move", 41007, [] { without_window([] {
+                                     move_to(POINT{5, 5});
+                                   }); }},
     {"no_window_text", 41007, [] { without_window([] { draw_text(5, 5, "x", -1); }); }},
     {"no_window_icon", 41007, [] { without_window([] { draw_icon(5, 5, DRAW_TEST_ICON); }); }},
     {"no_window_set_pen", 41007, [] { without_window([] { set_pen(&_BLACK_PEN); }); }},
     {"no_window_set_brush", 41007, [] { without_window([] { set_brush(BRUSH_GRAY); }); }},
-    {"no_window_get_tools", 41007, [] {
+    {"no_window_get_tools", 41007,
+     [] {
        without_window([] {
          DRAW_TOOLS t;
          get_draw_tools(&t);
@@ -85,4 +91,4 @@ TEST_F(DrawTest, BadBrushPatternDoesNotMatterForLines) {
   EXPECT_TRUE(ink(50, 10));
 }
 
-} // namespace
+}  // namespace

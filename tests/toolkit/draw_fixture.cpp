@@ -35,7 +35,7 @@ const char *const icon_rows[2] = {"010", "100"};
 std::vector<BYTE> grid_bytes, diag_bytes, icon_bytes;
 std::vector<PMRESOURCE> table;
 
-} // namespace
+}  // namespace
 
 void draw_register_resources(void) {
   // The resources the start-up needs, as compiled for the toolkit tests.
@@ -46,14 +46,16 @@ void draw_register_resources(void) {
   for (const auto &k : kept) {
     const BYTE *data = nullptr;
     ULONG size = 0;
-    if (DosGetResource(0, k.type, k.id, &data, &size)) table.push_back(PMRESOURCE{k.type, k.id, size, data});
+    if (DosGetResource(0, k.type, k.id, &data, &size))
+      table.push_back(PMRESOURCE{k.type, k.id, size, data});
   }
   grid_bytes = bitmap_bytes(grid_rows, 8, 8);
   diag_bytes = bitmap_bytes(diag_rows, 8, 8);
   icon_bytes = bitmap_bytes(icon_rows, DRAW_TEST_ICON_W, DRAW_TEST_ICON_H);
   table.push_back(PMRESOURCE{RT_BITMAP, 9071, (ULONG)grid_bytes.size(), grid_bytes.data()});
   table.push_back(PMRESOURCE{RT_BITMAP, 9072, (ULONG)diag_bytes.size(), diag_bytes.data()});
-  table.push_back(PMRESOURCE{RT_BITMAP, DRAW_TEST_ICON, (ULONG)icon_bytes.size(), icon_bytes.data()});
+  table.push_back(
+      PMRESOURCE{RT_BITMAP, DRAW_TEST_ICON, (ULONG)icon_bytes.size(), icon_bytes.data()});
   PmResRegister(0, table.data(), (ULONG)table.size());
 }
 

@@ -22,8 +22,8 @@ enum { DRAW_TEST_ICON = 9300, DRAW_TEST_ICON_W = 3, DRAW_TEST_ICON_H = 2 };
 void draw_register_resources(void);
 
 class DrawTest : public ::testing::Test {
-protected:
-  static constexpr int W = 200, H = 160; // client size
+ protected:
+  static constexpr int W = 200, H = 160;  // client size
   void SetUp() override;
   // The window's image, a copy of it, and one pixel (0xRRGGBB).
   const QImage &image() const;

@@ -34,9 +34,8 @@ struct PointCase {
 };
 DRAW_PRINTS_NAME(PointCase)
 const PointCase point_cases[] = {
-    {"top_left_corner", 20, 10, 1},   {"last_pixel", 39, 29, 1},
-    {"bottom_edge", 25, 30, 0},       {"right_edge", 40, 15, 0},
-    {"above_top", 25, 9, 0},          {"left_of_left", 19, 15, 0},
+    {"top_left_corner", 20, 10, 1},     {"last_pixel", 39, 29, 1}, {"bottom_edge", 25, 30, 0},
+    {"right_edge", 40, 15, 0},          {"above_top", 25, 9, 0},   {"left_of_left", 19, 15, 0},
     {"bottom_right_corner", 40, 30, 0},
 };
 
@@ -51,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, PtInRect, ::testing::ValuesIn(point_cases),
 
 struct EmptyCase {
   const char *name;
-  RECT r; // top, left, bottom, right
+  RECT r;  // top, left, bottom, right
   int16_t empty;
 };
 DRAW_PRINTS_NAME(EmptyCase)
@@ -74,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, IsRectEmpty, ::testing::ValuesIn(empty_cases),
 
 struct IntersectCase {
   const char *name;
-  RECT a, b, expected; // top, left, bottom, right
+  RECT a, b, expected;  // top, left, bottom, right
   int16_t result;
 };
 DRAW_PRINTS_NAME(IntersectCase)
@@ -139,11 +138,11 @@ struct AngleCase {
 DRAW_PRINTS_NAME(AngleCase)
 // The rectangle (0, 0)-(100, 100): centre (50, 50); v grows downward.
 const AngleCase angle_cases[] = {
-    {"three_oclock", 100, 50, 0.0f},  {"twelve_oclock", 50, 0, 90.0f},
-    {"nine_oclock", 0, 50, 180.0f},   {"six_oclock", 50, 100, 270.0f},
-    {"upper_right", 100, 0, 45.0f},   {"upper_left", 0, 0, 135.0f},
-    {"lower_left", 0, 100, 225.0f},   {"lower_right", 100, 100, 315.0f},
-    {"centre", 50, 50, 360.0f},       {"far_outside", 32767, 50, 0.0f},
+    {"three_oclock", 100, 50, 0.0f},   {"twelve_oclock", 50, 0, 90.0f},
+    {"nine_oclock", 0, 50, 180.0f},    {"six_oclock", 50, 100, 270.0f},
+    {"upper_right", 100, 0, 45.0f},    {"upper_left", 0, 0, 135.0f},
+    {"lower_left", 0, 100, 225.0f},    {"lower_right", 100, 100, 315.0f},
+    {"centre", 50, 50, 360.0f},        {"far_outside", 32767, 50, 0.0f},
     {"near_axis", 100, 49, 1.145763f},
 };
 
@@ -212,7 +211,7 @@ struct HeadCase {
   const char *name;
   POINTL far_pt, tip;
   int32_t w;
-  double length, half_width; // pixels
+  double length, half_width;  // pixels
 };
 DRAW_PRINTS_NAME(HeadCase)
 // Platform coordinates inside a window are positive, where the + 8 of the
@@ -259,4 +258,4 @@ TEST(ArrowHead, ZeroLengthIsAFlatVerticalSliver) {
   EXPECT_GT(c2.y, tip.y);
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ const ModeCase mode_cases[] = {
 enum Via { VIA_BOX, VIA_POLYGON, VIA_OVAL };
 
 class DrawModes : public DrawTest, public ::testing::WithParamInterface<ModeCase> {
-protected:
+ protected:
   // Four areas, one per (source, destination) pair, in the row at top.
   void run(Via via, int16_t top) {
     const ModeCase &c = GetParam();
@@ -72,7 +72,7 @@ struct XorCase {
 };
 DRAW_PRINTS_NAME(XorCase)
 
-const RECT box = {30, 40, 90, 120}; // top, left, bottom, right
+const RECT box = {30, 40, 90, 120};  // top, left, bottom, right
 
 void black_pen(int16_t width) {
   CPEN p{width, PATTERN_SOLID, 0, QAR_COLOR_BLACK};
@@ -80,31 +80,74 @@ void black_pen(int16_t width) {
 }
 
 const XorCase xor_cases[] = {
-    {"outlined_rect", [] { black_pen(1); set_brush(BRUSH_HOLLOW); draw_rect(&box); }},
-    {"filled_rect_two_pass", [] { black_pen(1); set_brush(BRUSH_GRAY); draw_rect(&box); }},
-    {"one_call_invert", [] { set_pen(&_HOLLOW_PEN); set_brush(BRUSH_BLACK); draw_rect(&box); }},
-    {"rubber_rect", [] { set_pen(&_RUBBER_PEN); set_brush(BRUSH_HOLLOW); draw_rect(&box); }},
-    {"wide_roundrect", [] { black_pen(6); set_brush(BRUSH_WHITE); draw_roundrect(&box, 20, 10); }},
-    {"hatched_oval", [] { black_pen(1); set_brush(BRUSH_RISING); draw_oval(&box); }},
-    {"grid_pie", [] { black_pen(1); set_brush(BRUSH_GRID); draw_pie(&box, 200, 60, 80, 0); }},
-    {"wide_arc", [] { black_pen(4); draw_arc(&box, 120, 60, 80, 0); }},
-    {"polyline", [] {
+    {"outlined_rect",
+     [] {
+       black_pen(1);
+       set_brush(BRUSH_HOLLOW);
+       draw_rect(&box);
+     }},
+    {"filled_rect_two_pass",
+     [] {
+       black_pen(1);
+       set_brush(BRUSH_GRAY);
+       draw_rect(&box);
+     }},
+    {"one_call_invert",
+     [] {
+       set_pen(&_HOLLOW_PEN);
+       set_brush(BRUSH_BLACK);
+       draw_rect(&box);
+     }},
+    {"rubber_rect",
+     [] {
+       set_pen(&_RUBBER_PEN);
+       set_brush(BRUSH_HOLLOW);
+       draw_rect(&box);
+     }},
+    {"wide_roundrect",
+     [] {
+       black_pen(6);
+       set_brush(BRUSH_WHITE);
+       draw_roundrect(&box, 20, 10);
+     }},
+    {"hatched_oval",
+     [] {
+       black_pen(1);
+       set_brush(BRUSH_RISING);
+       draw_oval(&box);
+     }},
+    {"grid_pie",
+     [] {
+       black_pen(1);
+       set_brush(BRUSH_GRID);
+       draw_pie(&box, 200, 60, 80, 0);
+     }},
+    {"wide_arc",
+     [] {
+       black_pen(4);
+       draw_arc(&box, 120, 60, 80, 0);
+     }},
+    {"polyline",
+     [] {
        black_pen(1);
        POINT pts[4] = {{10, 10}, {100, 50}, {20, 150}, {140, 190}};
        draw_polyline(pts, 4);
      }},
-    {"wide_polygon", [] {
+    {"wide_polygon",
+     [] {
        black_pen(3);
        set_brush(BRUSH_DIAGONAL_GRID);
        POINT pts[5] = {{10, 10}, {100, 50}, {20, 150}, {140, 190}, {60, 20}};
        draw_polygon(pts, 5);
      }},
-    {"arrowed_line", [] {
+    {"arrowed_line",
+     [] {
        black_pen(1);
        move_to(POINT{20, 20});
        draw_aline(POINT{130, 170}, 1, 1);
      }},
-    {"wide_line", [] {
+    {"wide_line",
+     [] {
        black_pen(7);
        move_to(POINT{140, 10});
        draw_line(POINT{10, 190});
@@ -133,4 +176,4 @@ TEST_P(DrawXorTwice, RestoresThePixels) {
 INSTANTIATE_TEST_SUITE_P(Primitives, DrawXorTwice, ::testing::ValuesIn(xor_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -11,20 +11,23 @@ const uint32_t RED = 0xFF0000, PAPER = 0xFFFFFF, BACK = 0x00FF00;
 
 struct PatternCase {
   const char *name;
-  int16_t brush;   // brush code
-  int period;      // pixels, both ways
-  int dx, dy;      // one step along a pattern line (image rows down); 0, 0:
-                   // lines cross, see the tests of the grids
+  int16_t brush;  // brush code
+  int period;     // pixels, both ways
+  int dx, dy;     // one step along a pattern line (image rows down); 0, 0:
+                  // lines cross, see the tests of the grids
 };
 DRAW_PRINTS_NAME(PatternCase)
 const PatternCase pattern_cases[] = {
-    {"horizontal", BRUSH_HORIZONTAL, 8, 1, 0},  {"vertical", BRUSH_VERTICAL, 8, 0, 1},
-    {"rising", BRUSH_RISING, 8, 1, -1},         {"falling", BRUSH_FALLING, 8, 1, 1},
-    {"grid", BRUSH_GRID, 4, 0, 0},              {"diagonal_grid", BRUSH_DIAGONAL_GRID, 8, 0, 0},
+    {"horizontal", BRUSH_HORIZONTAL, 8, 1, 0},
+    {"vertical", BRUSH_VERTICAL, 8, 0, 1},
+    {"rising", BRUSH_RISING, 8, 1, -1},
+    {"falling", BRUSH_FALLING, 8, 1, 1},
+    {"grid", BRUSH_GRID, 4, 0, 0},
+    {"diagonal_grid", BRUSH_DIAGONAL_GRID, 8, 0, 0},
 };
 
 class DrawPatterns : public DrawTest, public ::testing::WithParamInterface<PatternCase> {
-protected:
+ protected:
   // Fills rows and columns [20, 120) with the brush in red on BACK.
   void fill(int16_t mode) {
     set_brush(GetParam().brush);
@@ -44,7 +47,7 @@ TEST_P(DrawPatterns, LinesRepeatWithTheirPeriodInTheBrushColour) {
   const PatternCase &c = GetParam();
   fill(DRAW_COPY);
   int lines = 0;
-  bool half_period_differs = false; // the period is the shortest one
+  bool half_period_differs = false;  // the period is the shortest one
   for (int y = 30; y < 100; y++) {
     for (int x = 30; x < 100; x++) {
       uint32_t p = pixel(x, y);
@@ -135,7 +138,7 @@ TEST_F(DrawTest, BitmapPatternIsReleasedAfterThePrimitive) {
   EXPECT_EQ(count(0x808080, 101, 10, 150, 49), 49 * 39);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -152,7 +155,7 @@ TEST_F(DrawTest, MissingPatternBitmapIsReportedAndTheOldPatternServes) {
   set_pen(&_HOLLOW_PEN);
   set_brush(BRUSH_GRAY);
   RECT first = draw_rect_of(0, 0, 10, 10);
-  draw_oval(&first); // leaves the solid pattern selected
+  draw_oval(&first);  // leaves the solid pattern selected
   PmResRegister(0, none, 1);
   qar_cb.pmerror = count_pmerror;
   pmerror_calls = 0;
@@ -166,4 +169,4 @@ TEST_F(DrawTest, MissingPatternBitmapIsReportedAndTheOldPatternServes) {
   EXPECT_EQ(count(0xFF0000, 30, 30, 90, 90), 60 * 60);
 }
 
-} // namespace
+}  // namespace

@@ -62,8 +62,8 @@ struct Quadrants {
 };
 
 class DrawArcTest : public DrawTest {
-protected:
-  RECT r = draw_rect_of(40, 20, 160, 140); // centre (100, 80), radius 60
+ protected:
+  RECT r = draw_rect_of(40, 20, 160, 140);  // centre (100, 80), radius 60
   Quadrants quadrants() {
     Quadrants out;
     // Image rows are v - 1: the centre row is 79.
@@ -113,9 +113,9 @@ TEST_F(DrawArcTest, PieIsFilledAndClosedByTwoRadii) {
   set_brush(BRUSH_BLACK);
   set_pen(&_BLACK_PEN);
   draw_pie(&r, 160, 80, 100, 20);
-  EXPECT_TRUE(ink(120, 60)); // inside the upper-right wedge
-  EXPECT_TRUE(ink(130, 80)); // on the first radius
-  EXPECT_TRUE(ink(100, 50)); // on the second radius
+  EXPECT_TRUE(ink(120, 60));  // inside the upper-right wedge
+  EXPECT_TRUE(ink(130, 80));  // on the first radius
+  EXPECT_TRUE(ink(100, 50));  // on the second radius
   EXPECT_FALSE(ink(80, 60));
   EXPECT_FALSE(ink(120, 100));
 }
@@ -148,14 +148,15 @@ TEST_F(DrawTest, PolylineIsNotClosedOrFilled) {
   draw_polyline(vee, 3);
   EXPECT_TRUE(ink(20, 20));
   EXPECT_TRUE(ink(100, 120));
-  EXPECT_FALSE(ink(100, 20)); // no closing line
-  EXPECT_FALSE(ink(100, 60)); // no fill
+  EXPECT_FALSE(ink(100, 20));  // no closing line
+  EXPECT_FALSE(ink(100, 60));  // no fill
 }
 
 TEST_F(DrawTest, ManyVerticesAllDrawn) {
   // More points than one block of the allocator holds: every one arrives.
   static POINT zigzag[20000];
-  for (int i = 0; i < 20000; i++) zigzag[i] = draw_point((int16_t)(i % 2 ? 150 : 50), (int16_t)(10 + i * 140 / 20000));
+  for (int i = 0; i < 20000; i++)
+    zigzag[i] = draw_point((int16_t)(i % 2 ? 150 : 50), (int16_t)(10 + i * 140 / 20000));
   set_pen(&_BLACK_PEN);
   draw_polyline(zigzag, 20000);
   EXPECT_TRUE(ink(50, 149));
@@ -178,12 +179,12 @@ TEST_F(DrawTest, WideOutlineIsCentredOnTheEdge) {
 
 TEST_F(DrawTest, OnePassAndTwoPassBoxesCoverTheSameArea) {
   set_pen(&_BLACK_PEN);
-  set_brush(BRUSH_BLACK); // pen and brush share the colour: one pass
+  set_brush(BRUSH_BLACK);  // pen and brush share the colour: one pass
   RECT r = draw_rect_of(20, 20, 80, 70);
   draw_rect(&r);
   QImage one = snapshot();
   paint_all(QAR_COLOR_WHITE);
-  CPEN nearly{1, PATTERN_SOLID, 0, 0x00000000}; // black without its colour code
+  CPEN nearly{1, PATTERN_SOLID, 0, 0x00000000};  // black without its colour code
   set_cpen(&nearly);
   set_brush(BRUSH_BLACK);
   draw_rect(&r);
@@ -219,7 +220,7 @@ TEST_F(DrawTest, LineLeavesTheCurrentPositionAtItsEnd) {
 const int16_t LO = -32768, HI = 32767;
 
 TEST_F(DrawTest, ShapeCoveringEverythingFillsTheWholeImage) {
-  set_pen(&_WHITE_PEN); // pen and brush differ: the two-pass path
+  set_pen(&_WHITE_PEN);  // pen and brush differ: the two-pass path
   set_brush(BRUSH_BLACK);
   RECT all = draw_rect_of(LO, LO, HI, HI);
   draw_rect(&all);
@@ -239,11 +240,13 @@ const ExtremeCase extreme_cases[] = {
     {"roundrect_huge", [] { draw_roundrect(&huge, 32767, 32767); }},
     {"pie_huge", [] { draw_pie(&huge, 32767, -32768, -32768, 32767); }},
     {"arc_huge", [] { draw_arc(&huge, -32768, 0, 0, -32768); }},
-    {"polygon_corners", [] {
+    {"polygon_corners",
+     [] {
        POINT pts[4] = {{LO, LO}, {LO, HI}, {HI, HI}, {HI, LO}};
        draw_polygon(pts, 4);
      }},
-    {"aline_across", [] {
+    {"aline_across",
+     [] {
        move_to(POINT{LO, LO});
        draw_aline(POINT{HI, HI}, 1, 1);
      }},
@@ -272,4 +275,4 @@ TEST_P(DrawExtremes, StaysInsideTheClip) {
 INSTANTIATE_TEST_SUITE_P(Coordinates, DrawExtremes, ::testing::ValuesIn(extreme_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

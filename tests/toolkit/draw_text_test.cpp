@@ -37,9 +37,9 @@ TEST_F(DrawTest, TextCountZeroDrawsNothingNegativeDrawsAll) {
 TEST_F(DrawTest, TextSitsOnItsBaselineInTheForeColour) {
   set_fore_color(0x000000FF);
   draw_text(20, 60, "Mw", -1);
-  EXPECT_GT(count(0x0000FF, 20, 0, W, 59), 10); // ink above the baseline
-  EXPECT_EQ(count(0x0000FF, 0, 0, 19, H), 0);   // nothing left of its start
-  EXPECT_EQ(count(0x0000FF, 0, 0, W, 35), 0);   // nor high above it
+  EXPECT_GT(count(0x0000FF, 20, 0, W, 59), 10);  // ink above the baseline
+  EXPECT_EQ(count(0x0000FF, 0, 0, 19, H), 0);    // nothing left of its start
+  EXPECT_EQ(count(0x0000FF, 0, 0, W, 35), 0);    // nor high above it
 }
 
 TEST_F(DrawTest, OpaqueTextPaintsTheBackground) {
@@ -79,7 +79,7 @@ TEST_F(DrawTest, MissingIconSaysSo) {
 
 // Rows [20, 40) hold a black band; the program repaints what it is told.
 class DrawScroll : public DrawTest {
-protected:
+ protected:
   void SetUp() override {
     DrawTest::SetUp();
     set_pen(&_HOLLOW_PEN);
@@ -109,9 +109,9 @@ TEST_F(DrawScroll, ContentsMoveAndTheStripIsRepaintedBeforeReturning) {
   scroll_rect(&area, 0, 15);
   prog.on_event = nullptr;
   EXPECT_TRUE(painted_inside);
-  EXPECT_EQ(count(BLACK, 0, 35, W, 55), W * 20); // the band, 15 rows lower
+  EXPECT_EQ(count(BLACK, 0, 35, W, 55), W * 20);  // the band, 15 rows lower
   EXPECT_EQ(count(BLACK, 0, 20, W, 35), 0);
-  EXPECT_EQ(count(0xFF0000, 0, 0, W, 15), W * 15); // the strip repainted
+  EXPECT_EQ(count(0xFF0000, 0, 0, W, 15), W * 15);  // the strip repainted
 }
 
 TEST_F(DrawScroll, OnlyInsideTheRectangle) {
@@ -126,11 +126,11 @@ TEST_F(DrawScroll, SidewaysToTheRight) {
   set_pen(&_HOLLOW_PEN);
   set_brush(BRUSH_WHITE);
   RECT cut = draw_rect_of(0, 20, 100, 40);
-  draw_rect(&cut); // the band now covers columns [100, 200)
+  draw_rect(&cut);  // the band now covers columns [100, 200)
   RECT area = draw_rect_of(0, 0, W, H);
   scroll_rect(&area, 30, 0);
   EXPECT_EQ(count(BLACK, 130, 20, W, 40), 70 * 20);
   EXPECT_EQ(count(BLACK, 0, 20, 130, 40), 0);
 }
 
-} // namespace
+}  // namespace

@@ -9,10 +9,10 @@ namespace {
 
 struct PenCase {
   const char *name;
-  int16_t pattern;        // PEN pattern given
-  int16_t cpen_pattern;   // stored
+  int16_t pattern;       // PEN pattern given
+  int16_t cpen_pattern;  // stored
   COLOR cpen_color;
-  int16_t back;           // PEN pattern read back
+  int16_t back;  // PEN pattern read back
 };
 DRAW_PRINTS_NAME(PenCase)
 // The state starts with a rubber pen of colour 0x00123456, so that a
@@ -95,7 +95,10 @@ const BrushCase brush_cases[] = {
     {"rising", BRUSH_RISING, {PATTERN_RISING, QAR_COLOR_BLACK}, BRUSH_RISING},
     {"falling", BRUSH_FALLING, {PATTERN_FALLING, QAR_COLOR_BLACK}, BRUSH_FALLING},
     {"grid", BRUSH_GRID, {PATTERN_GRID, QAR_COLOR_BLACK}, BRUSH_GRID},
-    {"diagonal_grid", BRUSH_DIAGONAL_GRID, {PATTERN_DIAGONAL_GRID, QAR_COLOR_BLACK}, BRUSH_DIAGONAL_GRID},
+    {"diagonal_grid",
+     BRUSH_DIAGONAL_GRID,
+     {PATTERN_DIAGONAL_GRID, QAR_COLOR_BLACK},
+     BRUSH_DIAGONAL_GRID},
     {"code_12_hollow", 12, {PATTERN_HOLLOW, QAR_COLOR_BLACK}, BRUSH_HOLLOW},
     {"code_13_hollow", 13, {PATTERN_HOLLOW, QAR_COLOR_BLACK}, BRUSH_HOLLOW},
     {"negative_hollow", -1, {PATTERN_HOLLOW, QAR_COLOR_BLACK}, BRUSH_HOLLOW},
@@ -191,7 +194,7 @@ TEST_F(DrawTest, CtoolsRoundTripAllBytes) {
 TEST_F(DrawTest, SingleSettersStoreTheirField) {
   set_fore_color(0x01020304);
   set_back_color(0x05060708);
-  set_draw_mode(11); // not checked
+  set_draw_mode(11);  // not checked
   DRAW_CTOOLS ct;
   get_draw_ctools(&ct);
   EXPECT_EQ(ct.fore_color, 0x01020304u);
@@ -222,4 +225,4 @@ TEST_F(DrawTest, NewWindowStartsWithTheNormalTools) {
   EXPECT_EQ(get_draw_tools(&t)->brush, BRUSH_RISING);
 }
 
-} // namespace
+}  // namespace

@@ -3,11 +3,11 @@
 // report, and that the program's cleanup is not called.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/internal/wm_auto.h"
 #include "platform/pmres.h"
@@ -24,7 +24,7 @@ std::string read_file(const char *name) {
 }
 
 class FatalTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(FatalTest, InternalErrorShowsNumberAndBuildId) {
-  std::string expected = "BOX System Error: Internal QAR Error: 41001-" + std::to_string(QAR_BUILD_ID) + "\n";
+  std::string expected =
+      "BOX System Error: Internal QAR Error: 41001-" + std::to_string(QAR_BUILD_ID) + "\n";
   EXPECT_EXIT(
       {
         spine_start();
@@ -65,10 +66,11 @@ TEST_F(FatalTest, RecursiveFatalExitsWithoutASecondBox) {
         PmSetMsgBoxHook(box_that_fails);
         fatal("first %d", 1);
       },
-      ::testing::ExitedWithCode(1), "BOX System Error: first 1\n$"); // and no second box
-  EXPECT_EQ(read_file("debug"), "fatal called -- first 1\n---------- CLOSED ----------\n"
-                                "Recursive call to fatal: second %s\n"
-                                "Original message: first %d\n");
+      ::testing::ExitedWithCode(1), "BOX System Error: first 1\n$");  // and no second box
+  EXPECT_EQ(read_file("debug"),
+            "fatal called -- first 1\n---------- CLOSED ----------\n"
+            "Recursive call to fatal: second %s\n"
+            "Original message: first %d\n");
 }
 
 // A directory named "debug" keeps the log file from being opened.
@@ -102,8 +104,7 @@ TEST_F(FatalTest, MissingResourcesAreStartUpErrors) {
     const char *name;
     const PMRESOURCE *table;
     const char *numbers;
-  } rows[] = {{"no_class_name", kNoClassName, "38002"},
-              {"no_menu_bar", kOnlyClassName, "41014"}};
+  } rows[] = {{"no_class_name", kNoClassName, "38002"}, {"no_menu_bar", kOnlyClassName, "41014"}};
   for (const auto &r : rows)
     EXPECT_EXIT(
         {
@@ -155,4 +156,4 @@ TEST_F(FatalTest, FailedInitialisationTerminatesWithoutCleanup) {
   EXPECT_NE(access("appl_cleanup.called", F_OK), 0);
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ FONT font(int16_t family, int16_t size, uint16_t style = 0, uint16_t flags = 0) 
 }
 
 class FontTest : public DrawTest {
-protected:
+ protected:
   // Draws s at (h, v) in f on white paper; answers the image.
   QImage drawn(const FONT &f, const char *s, int16_t h = 10, int16_t v = 80) {
     paint_all(QAR_COLOR_WHITE);
@@ -150,7 +150,7 @@ TEST_F(FontTest, MetricsAreConsistentAndGrowWithTheSize) {
       last_width = w;
       last_extent = (int16_t)(ascent + descent);
     }
-    get_font_metrics(nullptr, nullptr, nullptr); // each pointer may be null
+    get_font_metrics(nullptr, nullptr, nullptr);  // each pointer may be null
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(FontTest, InkStaysWithinTheAscentAndDescent) {
   // The baseline is the image row above v.
   EXPECT_EQ(ink(img, 0, 80 - ascent), 0);
   EXPECT_EQ(ink(img, 80 + descent, H), 0);
-  EXPECT_GT(ink(img, 80, 80 + descent), 0); // the g's descender
+  EXPECT_GT(ink(img, 80, 80 + descent), 0);  // the g's descender
 }
 
 TEST_F(FontTest, CountsOfCharactersInARealFace) {
@@ -187,15 +187,15 @@ TEST_F(FontTest, CountsOfCharactersInARealFace) {
   draw_text(10, 60, "Icon Error", -1);
   EXPECT_EQ(image(), error_text);
   paint_all(QAR_COLOR_WHITE);
-  draw_text(10, 60, "Icon Error", -1); // the normal font differs
+  draw_text(10, 60, "Icon Error", -1);  // the normal font differs
   EXPECT_NE(image(), error_text);
 }
 
 TEST_F(FontTest, CodePage850LettersHaveTheirOwnGlyphs) {
   const FONT f = font(FAMILY_TIMES, 24);
   const QImage e = drawn(f, "e");
-  const QImage e_acute = drawn(f, "\x82"); // e acute in code page 850
-  const QImage a_umlaut = drawn(f, "\x84"); // a diaeresis
+  const QImage e_acute = drawn(f, "\x82");   // e acute in code page 850
+  const QImage a_umlaut = drawn(f, "\x84");  // a diaeresis
   EXPECT_GT(ink(e_acute), ink(e));
   EXPECT_NE(e_acute, a_umlaut);
   EXPECT_GT(width_in(f, "\x82"), 0);
@@ -289,7 +289,7 @@ TEST_F(FontTest, ListFacesNamesEveryFaceSortedWithItsMatch) {
   set_cur_window(win);
   SLIST list = list_faces();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(get_cur_window(), win); // the current window comes back
+  EXPECT_EQ(get_cur_window(), win);  // the current window comes back
   std::vector<std::string> names;
   std::set<SLIST_VALUE> matches;
   bool family[4] = {};
@@ -301,7 +301,8 @@ TEST_F(FontTest, ListFacesNamesEveryFaceSortedWithItsMatch) {
     unsigned cp = 0;
     const size_t colon = s.find(": ");
     ASSERT_NE(colon, std::string::npos) << s;
-    ASSERT_EQ(sscanf(s.c_str() + colon, ": %dp (%ld/%ld/%u)", &points, &extent, &width, &cp), 4) << s;
+    ASSERT_EQ(sscanf(s.c_str() + colon, ": %dp (%ld/%ld/%u)", &points, &extent, &width, &cp), 4)
+        << s;
     EXPECT_EQ(points, 12) << s;
     EXPECT_GT(extent, 0) << s;
     EXPECT_GT(width, 0) << s;
@@ -315,7 +316,7 @@ TEST_F(FontTest, ListFacesNamesEveryFaceSortedWithItsMatch) {
     family[2] = family[2] || n.rfind("Helv", 0) == 0;
     family[3] = family[3] || n.rfind("Times", 0) == 0 || n.rfind("Tms Rmn", 0) == 0;
   }
-  EXPECT_EQ(matches.size(), names.size()); // one match identifier per face
+  EXPECT_EQ(matches.size(), names.size());  // one match identifier per face
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   EXPECT_TRUE(family[0] && family[1] && family[2] && family[3]);
   slist_dispose(list);
@@ -345,4 +346,4 @@ TEST(FontDeath, MetricsAndWidthsNeedACurrentWindow) {
         << r.name;
 }
 
-} // namespace
+}  // namespace

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreRow{"times_is_no_helv", face("Times New Roman", 0, 0, 4, OUTLINE),
                  font(FAMILY_HELVETICA, 30), false, 1600},
         // Printing: 500 + 900 for a font the printer does not draw itself.
-        ScoreRow{"printing_outline", face("Helvetica", 0, 0, 4, OUTLINE), font(FAMILY_HELVETICA, 12),
-                 true, 1400},
+        ScoreRow{"printing_outline", face("Helvetica", 0, 0, 4, OUTLINE),
+                 font(FAMILY_HELVETICA, 12), true, 1400},
         ScoreRow{"printing_device_outline", face("Helvetica", 0, 0, -9, OUTLINE),
                  font(FAMILY_HELVETICA, 12), true, 0},
         ScoreRow{"printing_raster", face("Helv", 12, 12, 3, 0), font(FAMILY_HELVETICA, 12), true,
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                  font(FAMILY_COURIER, 30, 0, FONT_FIXED_PITCH), false, 1700},
         ScoreRow{"fixed_wanted_fixed_given", face("Courier", 0, 0, 4, OUTLINE | FACE_FIXED),
                  font(FAMILY_COURIER, 30, 0, FONT_FIXED_PITCH), false, 600},
-        ScoreRow{"each_style_apart_adds_10", face("Helvetica Italic", 0, 0, 4, OUTLINE | FACE_ITALIC),
+        ScoreRow{"each_style_apart_adds_10",
+                 face("Helvetica Italic", 0, 0, 4, OUTLINE | FACE_ITALIC),
                  font(FAMILY_HELVETICA, 30, FONT_BOLD | FONT_UNDERLINE), false, 630},
         ScoreRow{"negative_size_counts_its_magnitude", face("Helv", 12, 12, 3, 0),
                  font(FAMILY_HELVETICA, -12), false, 565}));
@@ -206,8 +207,8 @@ TEST(FaceAttributes, BoxesOfHugeOrNegativeSizesStayInRange) {
 TEST(FaceFromMetrics, SizesAndFlagsComeFromThePixelMetrics) {
   FONTMETRICS fm{};
   strcpy(fm.szFacename, "Tms Rmn Bold Italic");
-  fm.lAveCharWidth = 10;      // 10 * 108 / 120 = 9 points
-  fm.lMaxBaselineExt = 30;    // (30 - 2 - 4) * 72 / 144 = 12 points
+  fm.lAveCharWidth = 10;    // 10 * 108 / 120 = 9 points
+  fm.lMaxBaselineExt = 30;  // (30 - 2 - 4) * 72 / 144 = 12 points
   fm.lExternalLeading = 2;
   fm.lInternalLeading = 4;
   fm.lMatch = -12;
@@ -230,4 +231,4 @@ TEST(FaceFromMetrics, SizesAndFlagsComeFromThePixelMetrics) {
   EXPECT_EQ(f.flags, FACE_OUTLINE | FACE_UNDERLINE);
 }
 
-} // namespace
+}  // namespace

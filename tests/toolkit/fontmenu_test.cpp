@@ -31,7 +31,8 @@ const MarkCase mark_cases[] = {
     // 14 points has no item that is kept.
     {"bold 14 point Times", font(1, 4, 14), {5122, 5131, 5150}},
     {"plain 12 point System", font(0, 1, 12), {5121, 5126, 5138, 5150}},
-    {"italic underlined fixed Courier 60", font(6, 2, 60, FONT_FIXED_PITCH),
+    {"italic underlined fixed Courier 60",
+     font(6, 2, 60, FONT_FIXED_PITCH),
      {5123, 5124, 5129, 5147, 5149}},
     {"no font", font(1, 4, -1), {}},
 };
@@ -128,4 +129,4 @@ TEST_F(MenuBarTest, UnknownFontMenuTagIsAnInternalError) {
       ::testing::ExitedWithCode(1), "Internal QAR Error: 39502-");
 }
 
-} // namespace
+}  // namespace

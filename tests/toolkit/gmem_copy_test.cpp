@@ -48,7 +48,7 @@ TEST(GmemCopy, FillsCountBytes) {
   unsigned char *p = (unsigned char *)galloc(40000);
   ASSERT_NE(p, nullptr);
   memset(p, 1, 40000);
-  EXPECT_EQ(gmemset(p + 10, 0x1FF, 39980), p + 10); // the low byte of the value
+  EXPECT_EQ(gmemset(p + 10, 0x1FF, 39980), p + 10);  // the low byte of the value
   EXPECT_EQ(p[9], 1);
   EXPECT_EQ(p[10], 0xFF);
   EXPECT_EQ(p[39989], 0xFF);
@@ -75,4 +75,4 @@ TEST(GmemSizes, TheLargestBlocksAndTheirSizes) {
   }
 }
 
-} // namespace
+}  // namespace

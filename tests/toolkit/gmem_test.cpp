@@ -38,7 +38,9 @@ TEST(GmemDeath, TooLargeSizesAreInternalErrors) {
     uint32_t size;
     bool realloc;
     const char *number;
-  } rows[] = {{65535, false, "39001"}, {0x10000, false, "39001"}, {65535, true, "39002"},
+  } rows[] = {{65535, false, "39001"},
+              {0x10000, false, "39001"},
+              {65535, true, "39002"},
               {0x12345, true, "39002"}};
   spine_temp_cwd();
   spine_answer_boxes(MBID_OK);
@@ -72,4 +74,4 @@ TEST(Gmem, SetWithCountZeroChangesNothing) {
   EXPECT_EQ(b[3], 4);
 }
 
-} // namespace
+}  // namespace

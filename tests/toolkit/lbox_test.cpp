@@ -18,7 +18,7 @@ enum { LIST = 10, ENTRY = 11 };
 // A modeless list dialog whose handler runs the test's body when called
 // through dlg_callback, so that the dialog is current for the list calls.
 class LboxTest : public DlgTest {
-protected:
+ protected:
   void SetUp() override {
     DlgTest::SetUp();
     answer = [this](int16_t id, DLG_EVENT *ev) -> int16_t {
@@ -73,11 +73,17 @@ TEST_F(LboxTest, AddedListsLoseTheirMarkersAndKeepTheirOrder) {
   In([&] {
     SLIST list = slist_new();
     ASSERT_NE(list, nullptr);
-    slist_add(list, nullptr, "\x01" "DIR", 0);
-    slist_add(list, nullptr, "\x1F" "C:", 0);
+    slist_add(list, nullptr,
+              "\x01"
+              "DIR",
+              0);
+    slist_add(list, nullptr,
+              "\x1F"
+              "C:",
+              0);
     slist_add(list, nullptr, "plain", 0);
     Add({"last"});
-    ASSERT_EQ(lbox_add(LIST, 0, list), 1); // inserted from index 0 on
+    ASSERT_EQ(lbox_add(LIST, 0, list), 1);  // inserted from index 0 on
     slist_dispose(list);
     SLIST all = lbox_get_all(LIST);
     EXPECT_THAT(Texts(all), ElementsAre("DIR", "C:", "plain", "last"));
@@ -149,8 +155,8 @@ TEST_F(LboxTest, UserSelectionReachesTheHandler) {
   std::vector<int16_t> kinds;
   for (const HandlerCall &c : calls)
     if (c.id == LIST) kinds.push_back(c.value1);
-  EXPECT_THAT(kinds, ::testing::Contains(0)); // selection
-  EXPECT_THAT(kinds, ::testing::Contains(1)); // double click
+  EXPECT_THAT(kinds, ::testing::Contains(0));  // selection
+  EXPECT_THAT(kinds, ::testing::Contains(1));  // double click
 }
 
 TEST_F(LboxTest, DeleteClearAndRedrawSwitches) {
@@ -171,4 +177,4 @@ TEST_F(LboxTest, DeleteClearAndRedrawSwitches) {
   });
 }
 
-} // namespace
+}  // namespace

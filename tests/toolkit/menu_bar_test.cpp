@@ -12,7 +12,7 @@ TEST_F(MenuBarTest, EnablingAMenuTagGreysTheWholeMenuOnTheBar) {
   HWND bar = menu_bar_window();
   EXPECT_EQ(WinSendMsg(bar, MM_QUERYITEMATTR, MPFROM2SHORT(256, FALSE), MPFROMSHORT(MIA_DISABLED)),
             (MRESULT)MIA_DISABLED);
-  EXPECT_EQ(menu_attr(257, MIA_DISABLED), 0); // the items inside keep their own state
+  EXPECT_EQ(menu_attr(257, MIA_DISABLED), 0);  // the items inside keep their own state
   menu_enable(256, 1);
   EXPECT_EQ(menu_attr(256, MIA_DISABLED), 0);
   menu_enable(262, 1);
@@ -80,13 +80,11 @@ TEST_P(MenuFaults, EndTheProgram) {
       },
       ::testing::ExitedWithCode(1), GetParam().error);
 }
-INSTANTIATE_TEST_SUITE_P(Calls, MenuFaults, ::testing::ValuesIn(fault_cases),
-                         [](const auto &info) {
-                           std::string n;
-                           for (const char *p = info.param.name; *p; p++)
-                             n += isalnum((unsigned char)*p) ? *p : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Calls, MenuFaults, ::testing::ValuesIn(fault_cases), [](const auto &info) {
+  std::string n;
+  for (const char *p = info.param.name; *p; p++) n += isalnum((unsigned char)*p) ? *p : '_';
+  return n;
+});
 
 TEST_F(MenuBarTest, SetMenuTextReplacesTheText) {
   menu_start();
@@ -114,7 +112,7 @@ TEST_F(MenuBarTest, FetchDescribesItemsWithoutMarkers) {
   ASSERT_NE(save_as, nullptr);
   EXPECT_STREQ(save_as->text, "Save As...");
   EXPECT_EQ(save_as->mkey, 'A');
-  EXPECT_EQ(save_as->item_flags, 0); // disabled, not checked
+  EXPECT_EQ(save_as->item_flags, 0);  // disabled, not checked
   const MENU_ITEM *exit_item = find_item(m, 268);
   ASSERT_NE(exit_item, nullptr);
   EXPECT_EQ(exit_item->item_flags, MIF_ENABLED | MIF_ENABLED_COPY | MIF_CHECKED);
@@ -165,13 +163,11 @@ TEST_P(MenuMkey, PutsTheMarkerBack) {
   WinSendMsg(menu_bar_window(), MM_QUERYITEMTEXT, MPFROM2SHORT(262, sizeof buf), MPFROMP(buf));
   EXPECT_STREQ(buf, GetParam().shown);
 }
-INSTANTIATE_TEST_SUITE_P(Letters, MenuMkey, ::testing::ValuesIn(mkey_cases),
-                         [](const auto &info) {
-                           std::string n;
-                           for (const char *p = info.param.name; *p; p++)
-                             n += isalnum((unsigned char)*p) ? *p : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Letters, MenuMkey, ::testing::ValuesIn(mkey_cases), [](const auto &info) {
+  std::string n;
+  for (const char *p = info.param.name; *p; p++) n += isalnum((unsigned char)*p) ? *p : '_';
+  return n;
+});
 
 TEST_F(MenuBarTest, ShowWithoutItemsFailsWithRange) {
   menu_start();
@@ -190,4 +186,4 @@ TEST_F(MenuBarTest, FetchWithoutABarFindsNothing) {
   EXPECT_EQ(_QARERRNO, QERR_NOT_FOUND);
 }
 
-} // namespace
+}  // namespace

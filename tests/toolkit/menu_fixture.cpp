@@ -48,7 +48,7 @@ PMMENUTPLITEM bar_items[] = {
 };
 PMMENUTPL bar = {4, bar_items};
 
-} // namespace
+}  // namespace
 
 void MenuBarTest::SetUp() {
   spine_temp_cwd();

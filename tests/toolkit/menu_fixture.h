@@ -25,7 +25,7 @@ std::string menu_dump(HWND menu, int depth = 0);
 void menu_choose(MENU_TAG tag);
 
 class MenuBarTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
 };
 

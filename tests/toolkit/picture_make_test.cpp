@@ -18,19 +18,27 @@ namespace {
 std::vector<uint8_t> packed(uint32_t header, uint16_t cx, uint16_t cy, uint16_t planes,
                             uint16_t bits, size_t rows_bytes) {
   std::vector<uint8_t> d(PICTURE_HEADER_SIZE + rows_bytes, 0xFF);
-  const uint8_t h[12] = {(uint8_t)header, (uint8_t)(header >> 8), (uint8_t)(header >> 16),
-                         (uint8_t)(header >> 24), (uint8_t)cx, (uint8_t)(cx >> 8),
-                         (uint8_t)cy, (uint8_t)(cy >> 8), (uint8_t)planes,
-                         (uint8_t)(planes >> 8), (uint8_t)bits, (uint8_t)(bits >> 8)};
+  const uint8_t h[12] = {(uint8_t)header,
+                         (uint8_t)(header >> 8),
+                         (uint8_t)(header >> 16),
+                         (uint8_t)(header >> 24),
+                         (uint8_t)cx,
+                         (uint8_t)(cx >> 8),
+                         (uint8_t)cy,
+                         (uint8_t)(cy >> 8),
+                         (uint8_t)planes,
+                         (uint8_t)(planes >> 8),
+                         (uint8_t)bits,
+                         (uint8_t)(bits >> 8)};
   memcpy(d.data(), h, sizeof h);
-  memset(d.data() + 12, 0, 3); // 0 bits black, 1 bits white
+  memset(d.data() + 12, 0, 3);  // 0 bits black, 1 bits white
   return d;
 }
 
 struct BadRow {
   const char *name;
   std::vector<uint8_t> data;
-  uint32_t size; // as given to picture_make; never more than data.size()
+  uint32_t size;  // as given to picture_make; never more than data.size()
 };
 [[maybe_unused]] void PrintTo(const BadRow &row, std::ostream *os) { *os << row.name; }
 
@@ -60,7 +68,7 @@ std::vector<BadRow> bad_rows() {
 }
 
 class PictureMakeBad : public ::testing::TestWithParam<BadRow> {
-protected:
+ protected:
   void SetUp() override { spine_use_callbacks(); }
 };
 
@@ -71,12 +79,14 @@ TEST_P(PictureMakeBad, GivesNothing) {
   if (r.size) memcpy(block, r.data.data(), r.size);
   RECT frame = {7, 7, 7, 7};
   EXPECT_EQ(picture_make(block, r.size, &frame), 0u);
-  EXPECT_EQ(frame.top, 7); // untouched
+  EXPECT_EQ(frame.top, 7);  // untouched
   free(block);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PictureMakeBad, ::testing::ValuesIn(bad_rows()),
-                         [](const ::testing::TestParamInfo<BadRow> &i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<BadRow> &i) {
+                           return std::string(i.param.name);
+                         });
 
 TEST(PictureMake, ExactDataIsEnoughAndMoreIsFine) {
   spine_use_callbacks();
@@ -110,4 +120,4 @@ TEST_F(DlgTest, FreeingWhileLockedSaysSoAndTakesTheDataBack) {
   picture_free(a);
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,8 @@
 // and not the window, the packed rows, lending out and making back, drawing
 // a picture stretched in the text colours, text inside a picture, and the
 // internal errors of the calls.
-#include <QImage>
 #include <string.h>
+#include <QImage>
 
 #include <vector>
 
@@ -48,7 +48,8 @@ Packed lend(PICTURE pic) {
 }
 
 // A picture of r with black ink drawn by draw.
-template <typename F> PICTURE record(RECT r, F draw) {
+template <typename F>
+PICTURE record(RECT r, F draw) {
   EXPECT_EQ(picture_open(&r), 1);
   draw();
   return picture_close();
@@ -115,7 +116,8 @@ TEST_F(PictureTest, AreasLandOnTheSamePixelsAsInTheWindow) {
   PICTURE pic = record(draw_rect_of(20, 10, 60, 30), fill);
   Packed p = lend(pic);
   for (int r = 0; r < 20; r++)
-    for (int x = 0; x < 40; x++) EXPECT_EQ(p.ink(x, r), x >= 5 && x < 15 && r >= 2 && r < 8) << x << "," << r;
+    for (int x = 0; x < 40; x++)
+      EXPECT_EQ(p.ink(x, r), x >= 5 && x < 15 && r >= 2 && r < 8) << x << "," << r;
   picture_free(pic);
   // A hatched brush keeps its place in the pattern too: drawing the
   // picture back where it was recorded changes nothing.
@@ -180,7 +182,7 @@ TEST_F(PictureTest, LockThenMakeGivesTheSamePicture) {
   const Packed a = lend(pic), b = lend(copy);
   EXPECT_GT(a.ink_count(), 50);
   EXPECT_EQ(a.bytes, b.bytes);
-  PICTURE again = picture_make(a.bytes.data(), (uint32_t)a.bytes.size(), nullptr); // r may be NULL
+  PICTURE again = picture_make(a.bytes.data(), (uint32_t)a.bytes.size(), nullptr);  // r may be NULL
   EXPECT_NE(again, 0u);
   picture_free(again);
   picture_free(pic);
@@ -188,10 +190,10 @@ TEST_F(PictureTest, LockThenMakeGivesTheSamePicture) {
 }
 
 TEST_F(PictureTest, OpeningAndClosingOutOfTurn) {
-  EXPECT_EQ(picture_close(), 0u); // never opened
+  EXPECT_EQ(picture_close(), 0u);  // never opened
   RECT r = draw_rect_of(0, 0, 10, 10);
   ASSERT_EQ(picture_open(&r), 1);
-  EXPECT_EQ(picture_open(&r), 0); // one recording at a time
+  EXPECT_EQ(picture_open(&r), 0);  // one recording at a time
   PICTURE pic = picture_close();
   EXPECT_NE(pic, 0u);
   EXPECT_EQ(picture_close(), 0u);
@@ -212,7 +214,7 @@ TEST_F(PictureTest, FreeingTheRecordedPictureEndsTheRecording) {
   ASSERT_EQ(picture_open(&r), 1);
   PICTURE pic = picture_close();
   ASSERT_EQ(picture_open(&r), 1);
-  picture_free(pic); // another picture: the recording goes on
+  picture_free(pic);  // another picture: the recording goes on
   set_brush(BRUSH_BLACK);
   draw_rect(&r);
   EXPECT_EQ(pixel(2, 2), WHITE);
@@ -222,23 +224,23 @@ TEST_F(PictureTest, FreeingTheRecordedPictureEndsTheRecording) {
   PICTURE third = picture_close();
   picture_free(second);
   picture_free(third);
-  picture_free(0); // nothing
+  picture_free(0);  // nothing
   draw_rect(&r);
   EXPECT_EQ(pixel(2, 2), BLACK);
 }
 
 TEST_F(PictureTest, DrawnStretchedWithTheTextColours) {
   // 4 x 2: top row ink, paper, ink, paper; bottom row all ink.
-  const uint8_t data[PICTURE_HEADER_SIZE + 8] = {12, 0, 0, 0, 4, 0, 2, 0, 1, 0, 1, 0,
-                                                 0,  0, 0, 0xFF, 0xFF, 0xFF,
-                                                 0x00, 0, 0, 0, // bottom row
-                                                 0x50, 0, 0, 0}; // top row: 0101
+  const uint8_t data[PICTURE_HEADER_SIZE + 8] = {
+      12,   0, 0, 0, 4,    0,    2,    0,    1, 0, 1,
+      0,    0, 0, 0, 0xFF, 0xFF, 0xFF, 0x00, 0, 0, 0,  // bottom row
+      0x50, 0, 0, 0};                                  // top row: 0101
   RECT frame;
   PICTURE pic = picture_make(data, sizeof data, &frame);
   ASSERT_NE(pic, 0u);
   set_fore_color(0x00FF0000);
   set_back_color(0x000000FF);
-  RECT at = draw_rect_of(10, 20, 18, 24); // twice the size
+  RECT at = draw_rect_of(10, 20, 18, 24);  // twice the size
   picture_draw(pic, &at);
   for (int row = 20; row < 24; row++)
     for (int x = 10; x < 18; x++) {
@@ -246,13 +248,13 @@ TEST_F(PictureTest, DrawnStretchedWithTheTextColours) {
       const bool paper = top && ((x - 10) / 2) % 2 == 1;
       EXPECT_EQ(pixel(x, row), paper ? 0x0000FFu : 0xFF0000u) << x << "," << row;
     }
-  EXPECT_EQ(count(WHITE, 0, 0, W, H), W * H - 32); // nothing beyond
+  EXPECT_EQ(count(WHITE, 0, 0, W, H), W * H - 32);  // nothing beyond
   picture_free(pic);
 }
 
 TEST_F(PictureTest, PicturesDrawIntoARecordingToo) {
-  const uint8_t black[PICTURE_HEADER_SIZE + 4] = {12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 1, 0,
-                                                  0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+  const uint8_t black[PICTURE_HEADER_SIZE + 4] = {12, 0, 0, 0, 2,    0,    1,    0, 1, 0, 1,
+                                                  0,  0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
   PICTURE dot = picture_make(black, sizeof black, nullptr);
   PICTURE outer = record(draw_rect_of(20, 10, 60, 30), [&] {
     RECT at = draw_rect_of(30, 15, 32, 16);
@@ -294,7 +296,7 @@ TEST_F(PictureTest, TextRecordedInAPictureKeepsItsFontAndMetrics) {
 
 TEST_F(PictureTest, PicturesBeyondASegmentAreNotLent) {
   PICTURE big = record(draw_rect_of(0, 0, 200, 160), [] {});
-  Packed ok = lend(big); // 28 bytes x 160 rows fit
+  Packed ok = lend(big);  // 28 bytes x 160 rows fit
   EXPECT_EQ(ok.h, 160);
   picture_free(big);
   // 600 x 900: 76 bytes x 900 rows do not.
@@ -306,7 +308,7 @@ TEST_F(PictureTest, PicturesBeyondASegmentAreNotLent) {
   uint32_t size = 7;
   EXPECT_EQ(picture_lock(huge, &size), nullptr);
   EXPECT_EQ(size, 7u);
-  EXPECT_EQ(picture_lock(0, nullptr), nullptr); // no picture, nothing lent
+  EXPECT_EQ(picture_lock(0, nullptr), nullptr);  // no picture, nothing lent
   picture_free(huge);
 }
 
@@ -318,8 +320,8 @@ TEST_F(PictureTest, InternalErrors) {
         picture_lock(pic, nullptr);
       },
       ::testing::ExitedWithCode(1), "Internal QAR Error: 35041");
-  EXPECT_EXIT(picture_lock(colour_bitmap(), nullptr),
-      ::testing::ExitedWithCode(1), "Internal QAR Error: 35052");
+  EXPECT_EXIT(picture_lock(colour_bitmap(), nullptr), ::testing::ExitedWithCode(1),
+              "Internal QAR Error: 35052");
   RECT r = draw_rect_of(0, 0, 8, 8);
   EXPECT_EXIT(
       {
@@ -336,4 +338,4 @@ TEST_F(PictureTest, InternalErrors) {
   picture_free(pic);
 }
 
-} // namespace
+}  // namespace

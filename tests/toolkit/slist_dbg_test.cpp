@@ -1,10 +1,10 @@
 // slist_dbg's lines in the debug log, and appending to a list in one step.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "spine_fixture.h"
 #include "toolkit/core/internal.h"
@@ -13,7 +13,7 @@
 namespace {
 
 class SlistLog : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_use_callbacks();
     spine_temp_cwd();
@@ -69,4 +69,4 @@ TEST(SlistAppend, AppendsInOrderAndRefusesAWrongTail) {
   slist_dispose(list);
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 class SlistTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_use_callbacks();
     list = slist_new();
@@ -20,7 +20,8 @@ protected:
 
   std::vector<std::string> strings(SLIST l) {
     std::vector<std::string> out;
-    for (SLIST_ELT e = slist_first(l); e; e = slist_next(l, e)) out.push_back(slist_get(l, e, nullptr));
+    for (SLIST_ELT e = slist_first(l); e; e = slist_next(l, e))
+      out.push_back(slist_get(l, e, nullptr));
     return out;
   }
   std::vector<SLIST_VALUE> values(SLIST l) {
@@ -40,11 +41,10 @@ struct SortedCase {
   std::vector<const char *> input;
   int16_t case_sensitive;
   std::vector<std::string> expected;
-  std::vector<SLIST_VALUE> expected_values; // input position of each result
+  std::vector<SLIST_VALUE> expected_values;  // input position of each result
 };
 // Test names show the case's name only.
 void PrintTo(const SortedCase &c, std::ostream *os) { *os << c.name; }
-
 
 const SortedCase sorted_cases[] = {
     // The later "a" goes before the earlier equal "A".
@@ -72,7 +72,7 @@ TEST_F(SlistTest, UniqueRefusesAnEqualStringButSucceeds) {
   ASSERT_EQ(slist_add_sorted(list, "House", 1, 1, 0), 1);
   EXPECT_EQ(slist_add_sorted(list, "HOUSE", 2, 1, 0), 1);
   EXPECT_EQ(slist_count(list), 1);
-  EXPECT_EQ(slist_add_sorted(list, "HOUSE", 3, 1, 1), 1); // differs with case
+  EXPECT_EQ(slist_add_sorted(list, "HOUSE", 3, 1, 1), 1);  // differs with case
   EXPECT_EQ(slist_count(list), 2);
 }
 
@@ -158,4 +158,4 @@ TEST(SlistNull, NullListsAreEmpty) {
   slist_dispose(nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -127,7 +127,7 @@ bool spine_has_class(const char *cls) { return WinQueryClassProc(qar_ev.hab, cls
 // process ends.
 namespace {
 class SpineEnvironment : public ::testing::Environment {
-public:
+ public:
   void TearDown() override {
     prog.on_event = nullptr;
     if (!qar_ev.hab) return;
@@ -138,7 +138,7 @@ public:
 };
 ::testing::Environment *const spine_environment =
     ::testing::AddGlobalTestEnvironment(new SpineEnvironment);
-} // namespace
+}  // namespace
 
 uint32_t spine_frame(WINDOW w) { return w->frame; }
 uint32_t spine_client(WINDOW w) { return w->hwnd; }

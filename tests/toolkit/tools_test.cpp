@@ -86,11 +86,11 @@ TEST(Tools, BrushConversions) {
   brush_to_cbrush(-3, &hollow);
   EXPECT_EQ(hollow.pattern, PATTERN_HOLLOW);
   CBRUSH red{PATTERN_SOLID, 0x00FF0000u};
-  EXPECT_EQ(cbrush_to_brush(&red), BRUSH_BLACK); // colour code 0 is none of 8..11
+  EXPECT_EQ(cbrush_to_brush(&red), BRUSH_BLACK);  // colour code 0 is none of 8..11
 }
 
 class CurrentWindow : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -136,9 +136,9 @@ TEST_F(CurrentWindow, ClosedWindowCannotBeMadeCurrent) {
       {
         close_window(doc);
         spine_pump();
-        set_cur_window(doc); // no longer a window of the list
+        set_cur_window(doc);  // no longer a window of the list
       },
       ::testing::ExitedWithCode(1), "Internal QAR Error: 41087-");
 }
 
-} // namespace
+}  // namespace

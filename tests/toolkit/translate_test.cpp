@@ -19,7 +19,7 @@
 namespace {
 
 class TranslateTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -42,7 +42,6 @@ struct CommandCase {
 };
 // Test names show the case's name only.
 void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
-
 
 const CommandCase command_cases[] = {
     {"ordinary", 257, true, 257, 0},
@@ -101,11 +100,16 @@ TEST(ScrollCodes, SevenEntryTable) {
   struct {
     USHORT notify;
     int16_t what;
-  } rows[] = {{SB_LINEUP, SC_LINE_UP},         {SB_LINEDOWN, SC_LINE_DOWN},
-              {SB_PAGEUP, SC_PAGE_UP},         {SB_PAGEDOWN, SC_PAGE_DOWN},
-              {SB_SLIDERTRACK, SC_THUMBTRACK}, {SB_SLIDERPOSITION, SC_THUMB},
-              {SB_ENDSCROLL, 0},               {0, -1},
-              {8, -1},                         {0xFFFF, -1}};
+  } rows[] = {{SB_LINEUP, SC_LINE_UP},
+              {SB_LINEDOWN, SC_LINE_DOWN},
+              {SB_PAGEUP, SC_PAGE_UP},
+              {SB_PAGEDOWN, SC_PAGE_DOWN},
+              {SB_SLIDERTRACK, SC_THUMBTRACK},
+              {SB_SLIDERPOSITION, SC_THUMB},
+              {SB_ENDSCROLL, 0},
+              {0, -1},
+              {8, -1},
+              {0xFFFF, -1}};
   for (const auto &r : rows) EXPECT_EQ(qar_scroll_code(r.notify), r.what) << r.notify;
 }
 
@@ -213,7 +217,7 @@ TEST_F(TranslateTest, TrapTimerRepeatsTheLastMouseMove) {
   trap_mouse(a);
   prog.events.clear();
   WinPostMsg(spine_client(a), WM_TIMER, MPFROMSHORT(QAR_TRAP_TIMER), 0);
-  WinPostMsg(spine_client(a), WM_TIMER, MPFROMSHORT(7), 0); // not the trap timer
+  WinPostMsg(spine_client(a), WM_TIMER, MPFROMSHORT(7), 0);  // not the trap timer
   spine_pump();
   release_mouse();
   auto moves = spine_events(E_MOUSE_MOVE);
@@ -276,4 +280,4 @@ TEST_F(TranslateTest, EventHookCanSwallowMessages) {
   EXPECT_EQ(spine_events(E_CLOSE).size(), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,6 @@ struct VersionCase {
 // Test names show the case's name only.
 void PrintTo(const VersionCase &c, std::ostream *os) { *os << c.name; }
 
-
 const VersionCase version_cases[] = {
     {"same_release", {2, 2, 99, 2, 2, 99}, {2, 2, 99, 2, 2, 99}, true},
     // The newer program accepts the older toolkit.
@@ -60,4 +59,4 @@ TEST(Dllmain, RefusedVersionShowsTheBoxAndReturnsWithoutCallbacks) {
   EXPECT_TRUE(prog.events.empty());
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 class WindowsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     spine_temp_cwd();
     spine_answer_boxes(MBID_OK);
@@ -53,7 +53,7 @@ TEST_F(WindowsTest, StartUpFillsTheRecordAndTheData) {
   EXPECT_EQ(prog.appl.menu_bar_rid, 9001);
   EXPECT_EQ(prog.appl.about_box_rid, 9050);
   ASSERT_NE(prog.appl.appl_name, nullptr);
-  EXPECT_STREQ(prog.appl.appl_name, "QarTest"); // string 9011
+  EXPECT_STREQ(prog.appl.appl_name, "QarTest");  // string 9011
   // A container task window never has scroll bars.
   EXPECT_EQ(prog.appl.std_win_vscroll, 0);
   EXPECT_EQ(prog.appl.std_win_hscroll, 0);
@@ -69,7 +69,7 @@ TEST_F(WindowsTest, StartUpFillsTheRecordAndTheData) {
   EXPECT_EQ(m.cascade_v, m.doc_rect.top);
   EXPECT_EQ(m.cascade_h, m.doc_rect.left);
   SLIST l = list_windows();
-  EXPECT_EQ(slist_count(l), 0); // the container is never listed
+  EXPECT_EQ(slist_count(l), 0);  // the container is never listed
   slist_dispose(l);
 }
 
@@ -107,12 +107,13 @@ TEST_F(WindowsTest, ClosingTheStandardWindowFreesTheTaskFrameForReuse) {
   char buf[64];
   WinQueryWindowText(spine_frame(std), sizeof buf, buf);
   EXPECT_STREQ(buf, "App");
-  MRESULT range = WinSendMsg(WinWindowFromID(spine_frame(std), FID_VERTSCROLL), SBM_QUERYRANGE, 0, 0);
+  MRESULT range =
+      WinSendMsg(WinWindowFromID(spine_frame(std), FID_VERTSCROLL), SBM_QUERYRANGE, 0, 0);
   EXPECT_EQ(SHORT1FROMMP(range), 0);
   EXPECT_EQ(SHORT2FROMMP(range), 0);
 
-  WINDOW again = new_child_window(nullptr, "Drawing", WT_DOCUMENT, 1, 1, 1, 1, nullptr, 77, 0, 0,
-                                  0, 1, 1);
+  WINDOW again =
+      new_child_window(nullptr, "Drawing", WT_DOCUMENT, 1, 1, 1, 1, nullptr, 77, 0, 0, 0, 1, 1);
   EXPECT_EQ(again, std);
   EXPECT_EQ(_STD_WIN, std);
   EXPECT_EQ(get_app_data(again), 77);
@@ -226,7 +227,7 @@ TEST_F(WindowsTest, TitleIsCutToTheBuffer) {
 TEST_F(WindowsTest, ScrollCallsOnFrameScrollBars) {
   spine_start();
   WINDOW none = doc("none");
-  set_scroll_pos(none, SB_SEL_VERT, 5); // no vertical scroll bar: nothing
+  set_scroll_pos(none, SB_SEL_VERT, 5);  // no vertical scroll bar: nothing
   set_scroll_range(none, SB_SEL_HORZ, 0, 10);
   WINDOW both = doc("both", 1, 1);
   HWND vs = WinWindowFromID(spine_frame(both), FID_VERTSCROLL);
@@ -234,7 +235,7 @@ TEST_F(WindowsTest, ScrollCallsOnFrameScrollBars) {
   set_scroll_range(both, SB_SEL_VERT, 0, 100);
   set_scroll_pos(both, SB_SEL_VERT, 40);
   EXPECT_EQ(SHORT1FROMMP(WinSendMsg(vs, SBM_QUERYPOS, 0, 0)), 40);
-  set_scroll_range(both, SB_SEL_VERT, 10, 100); // the thumb goes to the minimum
+  set_scroll_range(both, SB_SEL_VERT, 10, 100);  // the thumb goes to the minimum
   EXPECT_EQ(SHORT1FROMMP(WinSendMsg(vs, SBM_QUERYPOS, 0, 0)), 10);
   MRESULT range = WinSendMsg(vs, SBM_QUERYRANGE, 0, 0);
   EXPECT_EQ(SHORT1FROMMP(range), 10);
@@ -311,7 +312,7 @@ TEST_F(WindowsTest, GrowingKeepsChildrenAtTheirDistanceFromTheTop) {
   WINDOW d = doc("grow");
   WINDOW c = child(d, RECT{10, 10, 30, 50});
   int before = top_distance(c);
-  EXPECT_EQ(before, 10 - WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER)); // its border above
+  EXPECT_EQ(before, 10 - WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER));  // its border above
   prog.events.clear();
   RECT taller{40, 10, 260, 210};
   move_window(d, &taller);
@@ -339,7 +340,7 @@ TEST_F(WindowsTest, PushButtonAndScrollBarControlsReport) {
   if (!spine_has_class(WC_BUTTON) || !spine_has_class(WC_SCROLLBAR))
     GTEST_SKIP() << "the window system has no buttons or scroll bars yet";
   WINDOW d = doc("controls");
-  RECT br{10, 10, 30, 80}, sr{40, 10, 40, 100}; // the bar: zero height
+  RECT br{10, 10, 30, 80}, sr{40, 10, 40, 100};  // the bar: zero height
   WINDOW button = new_control(&br, "Go", CT_PUSH_BUTTON, d, 1, 11, 0);
   WINDOW bar = new_control(&sr, "", CT_HSCROLL, d, 1, 12, 0);
   ASSERT_NE(button, nullptr);
@@ -348,7 +349,8 @@ TEST_F(WindowsTest, PushButtonAndScrollBarControlsReport) {
   EXPECT_EQ(get_parent(button), d);
   RECT bar_rect;
   get_client_rect(bar, &bar_rect);
-  EXPECT_EQ(bar_rect.bottom, WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL)); // zero height filled in
+  EXPECT_EQ(bar_rect.bottom,
+            WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL));  // zero height filled in
   set_scroll_range(bar, SB_SEL_CONTROL, 0, 50);
   prog.events.clear();
   WinPostMsg(spine_client(d), WM_COMMAND, MPFROMSHORT(11), MPFROM2SHORT(CMDSRC_PUSHBUTTON, 0));
@@ -363,7 +365,7 @@ TEST_F(WindowsTest, PushButtonAndScrollBarControlsReport) {
   EXPECT_EQ(ctl[1].ev.u.control.ctl_type, CT_HSCROLL);
   EXPECT_EQ(ctl[1].ev.u.control.value1, SC_THUMBTRACK);
   EXPECT_EQ(ctl[1].ev.u.control.value2, 30);
-  EXPECT_EQ(ctl[2].ev.u.control.value1, 0); // end of scrolling is reported too
+  EXPECT_EQ(ctl[2].ev.u.control.value1, 0);  // end of scrolling is reported too
   EXPECT_EQ(ctl[2].ev.u.control.value2, 0);
   EXPECT_EQ(ctl[0].win, d);
 }
@@ -395,7 +397,7 @@ class ControlKeys : public WindowsTest, public ::testing::WithParamInterface<Con
 TEST_P(ControlKeys, GoToTheApplicationOrStay) {
   const ControlKeyCase &c = GetParam();
   spine_start();
-  const char *cls = c.control_type == CT_EDIT                                    ? WC_ENTRYFIELD
+  const char *cls = c.control_type == CT_EDIT                                      ? WC_ENTRYFIELD
                     : c.control_type == CT_HSCROLL || c.control_type == CT_VSCROLL ? WC_SCROLLBAR
                                                                                    : WC_BUTTON;
   if (!spine_has_class(cls)) GTEST_SKIP() << cls << " does not exist yet";
@@ -429,22 +431,27 @@ TEST_F(WindowsTest, ArgumentFaultsAreInternalErrors) {
       {"close_null", [] { close_window(nullptr); }, "41035"},
       {"invalidate_null", [] { invalidate_rect(nullptr, nullptr); }, "41091"},
       {"title_null", [] { set_title(nullptr, "x"); }, "41088"},
-      {"control_without_parent", [] { new_control(nullptr, "", CT_EDIT, nullptr, 1, 1, 0); }, "34102"},
+      {"control_without_parent", [] { new_control(nullptr, "", CT_EDIT, nullptr, 1, 1, 0); },
+       "34102"},
       {"control_type_14", [] { new_control(nullptr, "", CT_TEXT, _STD_WIN, 1, 1, 0); }, "34103"},
-      {"upside_down_rect", [] {
+      {"upside_down_rect",
+       [] {
          RECT r{50, 0, 10, 10};
          new_window(&r, "x", WT_DOCUMENT, 1, 0, 0, 1);
-       }, "41063"},
+       },
+       "41063"},
       {"trap_dead_window", [] { trap_mouse((WINDOW)&prog); }, "35501"},
-      {"document_with_parent", [] {
-         new_child_window(nullptr, "x", WT_DOCUMENT, 0, 0, 0, 0, _STD_WIN, 0, 0, 0, 0, 1, 1);
-       }, "41093"},
+      {"document_with_parent",
+       [] { new_child_window(nullptr, "x", WT_DOCUMENT, 0, 0, 0, 0, _STD_WIN, 0, 0, 0, 0, 1, 1); },
+       "41093"},
       {"scroll_pos_bad_selector", [] { set_scroll_pos(_STD_WIN, 5, 0); }, "41046"},
       {"scroll_pos_not_a_control", [] { set_scroll_pos(_STD_WIN, SB_SEL_CONTROL, 0); }, "41099"},
-      {"title_buffer_length", [] {
+      {"title_buffer_length",
+       [] {
          char b[4];
          get_title(_STD_WIN, b, 0);
-       }, "41051"},
+       },
+       "41051"},
   };
   for (const auto &r : rows)
     EXPECT_EXIT(
@@ -456,4 +463,4 @@ TEST_F(WindowsTest, ArgumentFaultsAreInternalErrors) {
         << r.name;
 }
 
-} // namespace
+}  // namespace

@@ -47,12 +47,12 @@ void dbg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
  * may handle. */
 enum {
   QERR_NONE = 0,
-  QERR_MEMORY = 1,   /* out of memory */
-  QERR_RESOURCE = 2, /* a resource is missing or could not be loaded */
-  QERR_ARGUMENT = 3, /* a required argument is NULL or of the wrong kind */
-  QERR_RANGE = 4,    /* an argument is out of range or was refused */
+  QERR_MEMORY = 1,    /* out of memory */
+  QERR_RESOURCE = 2,  /* a resource is missing or could not be loaded */
+  QERR_ARGUMENT = 3,  /* a required argument is NULL or of the wrong kind */
+  QERR_RANGE = 4,     /* an argument is out of range or was refused */
   QERR_DIRECTORY = 5, /* a directory cannot be entered */
-  QERR_NOT_FOUND = 6 /* the thing asked for does not exist */
+  QERR_NOT_FOUND = 6  /* the thing asked for does not exist */
 };
 
 /* ---- Memory blocks -------------------------------------------------------
@@ -68,11 +68,11 @@ void *gmemset(void *p, int16_t value, uint32_t count);
 void *gmemcpy(void *dst, const void *src, uint32_t count);
 
 /* ---- Exported data -------------------------------------------------------- */
-extern uint32_t _NPW_HINSTANCE;   /* the anchor block */
-extern const char *_NPW_CMDLINE;  /* the command line given to dllmain */
-extern int16_t _DBGSET;           /* 2 undecided, 1 file QARDEBUG existed at start, else 0 */
-extern int16_t _QARERRNO;         /* QERR_ code of the last handled failure */
-extern SYS_METRICS _SYS_METRICS;  /* screen and default document placement */
+extern uint32_t _NPW_HINSTANCE;  /* the anchor block */
+extern const char *_NPW_CMDLINE; /* the command line given to dllmain */
+extern int16_t _DBGSET;          /* 2 undecided, 1 file QARDEBUG existed at start, else 0 */
+extern int16_t _QARERRNO;        /* QERR_ code of the last handled failure */
+extern SYS_METRICS _SYS_METRICS; /* screen and default document placement */
 
 #ifdef __cplusplus
 }

@@ -70,8 +70,8 @@ void win_select_item_text(WINDOW ctl, int32_t range);
  * QERR_RANGE (no such list box, or it refused the item), QERR_NOT_FOUND (no
  * such element, or no selection).  A string whose first byte is below 32
  * carries a marker that lbox_add leaves out of the list box. */
-int16_t lbox_count_all(int16_t id);     /* -1 on failure */
-int16_t lbox_count_sel(int16_t id);     /* -1 on failure */
+int16_t lbox_count_all(int16_t id); /* -1 on failure */
+int16_t lbox_count_sel(int16_t id); /* -1 on failure */
 int16_t lbox_is_sel(int16_t id, int16_t index);
 int16_t lbox_get_sel_index(int16_t id); /* first selected index, -1 if none */
 /* 1 and at most len - 1 characters of the first selected item. */

@@ -100,13 +100,13 @@ DRAW_CTOOLS *get_normal_ctools(DRAW_CTOOLS *tools);
 /* ---- Setters and getters of the current window's tools -------------------
  * Each needs a valid current window (internal error 41007 otherwise) and
  * takes effect at the next primitive; none draws. */
-void set_pen(const PEN *pen);        /* converted to the colour pen */
+void set_pen(const PEN *pen); /* converted to the colour pen */
 void set_cpen(const CPEN *pen);
-void set_brush(int16_t brush);       /* brush code, converted */
+void set_brush(int16_t brush); /* brush code, converted */
 void set_cbrush(const CBRUSH *brush);
-void set_fore_color(COLOR color);    /* text colour */
-void set_back_color(COLOR color);    /* text and pattern background */
-void set_draw_mode(int16_t mode);    /* DRAW_..., not checked */
+void set_fore_color(COLOR color); /* text colour */
+void set_back_color(COLOR color); /* text and pattern background */
+void set_draw_mode(int16_t mode); /* DRAW_..., not checked */
 /* Pen, brush, mode and font; colours and the opaque flag stay. */
 void set_draw_tools(const DRAW_TOOLS *tools);
 void set_draw_ctools(const DRAW_CTOOLS *tools);

@@ -17,10 +17,10 @@ typedef struct FONT_ATTRS {
   int32_t match;          /* the face's match identifier, or 0: by name */
   char face_name[32];
   uint16_t registry;
-  uint16_t code_page;     /* 850 */
+  uint16_t code_page; /* 850 */
   int32_t max_baseline_ext;
   int32_t ave_char_width;
-  uint16_t type;          /* FA_TYPE_ */
+  uint16_t type; /* FA_TYPE_ */
   uint16_t font_use;
 } FONT_ATTRS;
 #define FA_SEL_ITALIC 0x0001u

@@ -13,22 +13,22 @@ extern "C" {
  * Every call acts on the menu bar of the task window's frame.  Tags whose
  * low byte is 0 name menus on the bar itself. */
 enum {
-  MENU_TAG_ABOUT = 271,     /* opens the about box, no event */
-  MENU_TAG_FONT = 5120,     /* the font menu on the bar */
+  MENU_TAG_ABOUT = 271, /* opens the about box, no event */
+  MENU_TAG_FONT = 5120, /* the font menu on the bar */
   MENU_TAG_FONT_LAST = 5375,
-  MENU_TAG_HELP = 5376,     /* calls help(), no event */
-  MENU_TAG_NEVER = 65000    /* tags above are never delivered */
+  MENU_TAG_HELP = 5376,  /* calls help(), no event */
+  MENU_TAG_NEVER = 65000 /* tags above are never delivered */
 };
 
 /* The portable menu record; a menu is an array of them ended by tag 0. */
 typedef struct MENU_ITEM {
-  MENU_TAG tag;           /* a window-system id of 0 is stored as 0xFFFF */
-  char *text;             /* without the "~" marker, owned; NULL for separators */
-  int16_t mkey;           /* the character that followed "~", 0 if none */
-  uint16_t item_flags;    /* MIF_ */
+  MENU_TAG tag;            /* a window-system id of 0 is stored as 0xFFFF */
+  char *text;              /* without the "~" marker, owned; NULL for separators */
+  int16_t mkey;            /* the character that followed "~", 0 if none */
+  uint16_t item_flags;     /* MIF_ */
   struct MENU_ITEM *child; /* submenu, or NULL */
-  uint16_t style;         /* the window system's item style as fetched */
-  uint16_t attrib;        /* the window system's item attributes as fetched */
+  uint16_t style;          /* the window system's item style as fetched */
+  uint16_t attrib;         /* the window system's item attributes as fetched */
 } MENU_ITEM;
 #define MIF_ENABLED 0x0001u
 #define MIF_CHECKED 0x0002u

@@ -56,12 +56,12 @@ typedef struct QAR_PACKED CBRUSH {
 } CBRUSH; /* 6 bytes */
 
 typedef struct QAR_PACKED FONT {
-  uint16_t style;  /* bit 0 bold, bit 1 italic, bit 2 underline */
-  uint16_t flags;  /* bit 0 fixed pitch wanted, bit 1 predefined */
+  uint16_t style; /* bit 0 bold, bit 1 italic, bit 2 underline */
+  uint16_t flags; /* bit 0 fixed pitch wanted, bit 1 predefined */
   uint8_t reserved;
-  int16_t family;  /* FAMILY_...; for a native font (size 9999) a cache index */
-  int16_t size;    /* points; 9999 marks a native font */
-} FONT; /* 9 bytes */
+  int16_t family; /* FAMILY_...; for a native font (size 9999) a cache index */
+  int16_t size;   /* points; 9999 marks a native font */
+} FONT;           /* 9 bytes */
 
 typedef struct QAR_PACKED DRAW_TOOLS {
   PEN pen;
@@ -212,29 +212,29 @@ typedef int16_t (*PRINT_FCN)(int16_t a, int16_t b);
 
 /* The program's nineteen callbacks, in their fixed slot order. */
 typedef struct CALLBACK_TABLE {
-  APPL_RECORD *appl;                                           /* 0 */
-  int16_t (*appl_init)(void);                                  /* 1 */
-  int16_t (*appl_setup_init)(void);                            /* 2 */
-  int16_t (*appl_cleanup)(void);                               /* 3 */
-  int16_t (*event_hook)(int16_t dialog_rid, int16_t modal, QAR_MSG *msg); /* 4 */
-  int16_t (*key_hook)(int16_t a, int16_t b, QAR_MPARAM *mp1, QAR_MPARAM *mp2); /* 5 */
-  void (*main_event)(WINDOW win, EVENT *ev);                  /* 6 */
+  APPL_RECORD *appl;                                                             /* 0 */
+  int16_t (*appl_init)(void);                                                    /* 1 */
+  int16_t (*appl_setup_init)(void);                                              /* 2 */
+  int16_t (*appl_cleanup)(void);                                                 /* 3 */
+  int16_t (*event_hook)(int16_t dialog_rid, int16_t modal, QAR_MSG *msg);        /* 4 */
+  int16_t (*key_hook)(int16_t a, int16_t b, QAR_MPARAM *mp1, QAR_MPARAM *mp2);   /* 5 */
+  void (*main_event)(WINDOW win, EVENT *ev);                                     /* 6 */
   int16_t (*local_callback)(DLG_HANDLER fn, int16_t item_id, DLG_EVENT *dlg_ev); /* 7 */
-  int16_t (*help)(void);                                       /* 8 */
-  int16_t (*te_do_scroll_callback)(void *te, int16_t a, int16_t b, int16_t c); /* 9 */
-  void (*qar_ffree)(void *p);                                  /* 10 */
-  void *(*qar_fmalloc)(uint16_t size);                         /* 11 */
-  void *(*qar_frealloc)(void *p, uint16_t size);               /* 12 */
-  void (*qar_free)(void *p);                                   /* 13 */
-  void *(*qar_malloc)(uint16_t size);                          /* 14 */
-  void *(*qar_realloc)(void *p, uint16_t size);                /* 15 */
-  uint16_t (*qar_msize)(void *p);                              /* 16 */
-  int16_t (*pmerror)(void);                                    /* 17 */
-  int16_t (*print_fcn_gateway)(PRINT_FCN fn, int16_t a, int16_t b); /* 18 */
+  int16_t (*help)(void);                                                         /* 8 */
+  int16_t (*te_do_scroll_callback)(void *te, int16_t a, int16_t b, int16_t c);   /* 9 */
+  void (*qar_ffree)(void *p);                                                    /* 10 */
+  void *(*qar_fmalloc)(uint16_t size);                                           /* 11 */
+  void *(*qar_frealloc)(void *p, uint16_t size);                                 /* 12 */
+  void (*qar_free)(void *p);                                                     /* 13 */
+  void *(*qar_malloc)(uint16_t size);                                            /* 14 */
+  void *(*qar_realloc)(void *p, uint16_t size);                                  /* 15 */
+  uint16_t (*qar_msize)(void *p);                                                /* 16 */
+  int16_t (*pmerror)(void);                                                      /* 17 */
+  int16_t (*print_fcn_gateway)(PRINT_FCN fn, int16_t a, int16_t b);              /* 18 */
 } CALLBACK_TABLE;
 
 /* ---- Lists, directories, files ----------------------------------------- */
-typedef struct SLIST_HDR *SLIST;     /* list of strings with a 32-bit value each */
+typedef struct SLIST_HDR *SLIST;         /* list of strings with a 32-bit value each */
 typedef struct SLIST_ELT_RCD *SLIST_ELT; /* an element of an SLIST */
 
 typedef struct DIRECTORY {
@@ -243,7 +243,7 @@ typedef struct DIRECTORY {
 
 typedef struct FILE_SPEC {
   DIRECTORY dir;
-  char type[6];  /* extension without the dot */
+  char type[6]; /* extension without the dot */
   char name[64];
 } FILE_SPEC;
 

@@ -17,16 +17,16 @@ enum {
   WT_PRINT = 3,        /* no window: drawing onto printer pages */
   WT_TASK = 4,         /* the task window */
   WT_BORDERLESS = 5,
-  WT_MODAL = 6,        /* modal dialog */
-  WT_MODELESS = 7,     /* modeless dialog */
+  WT_MODAL = 6,    /* modal dialog */
+  WT_MODELESS = 7, /* modeless dialog */
   CT_PUSH_BUTTON = 8,
   CT_RADIO_BUTTON = 9,
   CT_CHECK_BOX = 10,
   CT_HSCROLL = 11,
   CT_VSCROLL = 12,
   CT_EDIT = 13,
-  CT_TEXT = 14,        /* dialog items only */
-  CT_LIST_BOX = 15     /* dialog items only */
+  CT_TEXT = 14,    /* dialog items only */
+  CT_LIST_BOX = 15 /* dialog items only */
 };
 
 /* Scroll-bar selectors of set_scroll_pos / set_scroll_range. */
@@ -46,8 +46,8 @@ WINDOW new_window(const RECT *rect, const char *title, int16_t type, int16_t siz
  * parent's client coordinates.  The three reserved values are ignored. */
 WINDOW new_child_window(const RECT *rect, const char *title, int16_t type, int16_t size,
                         int16_t vscroll, int16_t hscroll, int16_t close, WINDOW parent,
-                        int32_t app_data, int16_t reserved1, int16_t reserved2,
-                        int16_t reserved3, int16_t visible, int16_t enabled);
+                        int32_t app_data, int16_t reserved1, int16_t reserved2, int16_t reserved3,
+                        int16_t visible, int16_t enabled);
 /* A control (types 8..13) in parent's client area. */
 WINDOW new_control(const RECT *rect, const char *title, int16_t type, WINDOW parent,
                    int16_t visible, int16_t id, int32_t app_data);

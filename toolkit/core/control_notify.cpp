@@ -1,11 +1,11 @@
 // The per-control table of notifications that become E_CONTROL.
-#include "platform/pmdlg.h"
 #include "toolkit/core/control_notify.h"
+#include "platform/pmdlg.h"
 
 bool control_notify_fields(int16_t type, USHORT notify, int16_t *v1, int16_t *v2) {
   *v1 = *v2 = 0;
   switch (type) {
-  case CT_PUSH_BUTTON: return true; // its one report is the command itself
+  case CT_PUSH_BUTTON: return true;  // its one report is the command itself
   case CT_RADIO_BUTTON:
   case CT_CHECK_BOX: return notify == BN_CLICKED;
   case CT_EDIT:
@@ -20,7 +20,7 @@ bool control_notify_fields(int16_t type, USHORT notify, int16_t *v1, int16_t *v2
     return notify == LN_SELECT || notify == LN_ENTER;
   case CT_TEXT: return false;
   case CT_HSCROLL:
-  case CT_VSCROLL: return false; // scroll bars report through scroll messages
-  default: return true;          // an unknown class: no further fields
+  case CT_VSCROLL: return false;  // scroll bars report through scroll messages
+  default: return true;           // an unknown class: no further fields
   }
 }

@@ -18,7 +18,7 @@ static bool log_append;    // write at first, append once the log was closed
 static bool log_resolved;  // the path is resolved once, on first use
 static bool log_busy;      // re-entry guard
 static char log_path[4096];
-static char *line_buf;     // from the program's allocator on first use
+static char *line_buf;  // from the program's allocator on first use
 static char line_static[DBG_LINE_MAX];
 
 static bool file_exists(const char *name) { return access(name, F_OK) == 0; }
@@ -33,9 +33,8 @@ void qar_dbg_test_markers(void) {
 static void resolve_path(void) {
   const char *name = qar_dbg_terminal ? "AUX" : "debug";
   char cwd[sizeof log_path];
-  if (getcwd(cwd, sizeof cwd) &&
-      snprintf(log_path, sizeof log_path, "%s/%s", strcmp(cwd, "/") ? cwd : "", name) <
-          (int)sizeof log_path)
+  if (getcwd(cwd, sizeof cwd) && snprintf(log_path, sizeof log_path, "%s/%s",
+                                          strcmp(cwd, "/") ? cwd : "", name) < (int)sizeof log_path)
     return;
   snprintf(log_path, sizeof log_path, "%s", name);
 }

@@ -11,7 +11,7 @@ static bool null_window_event(int16_t type) {
 
 void qar_dispatch(WINDOW win, const EVENT *ev) {
   if (!qar_ev.init_done) return;
-  EVENT copy = *ev; // main_event may pump and so rebuild the static record
+  EVENT copy = *ev;  // main_event may pump and so rebuild the static record
   if (null_window_event(copy.type)) {
     win = nullptr;
   } else if (!win || !win_is_live(win) || win->tag == TAG_BUILDING) {

@@ -7,7 +7,7 @@
 #include "toolkit/windows/internal.h"
 
 char qar_msg_text[512];
-static char first_format[256]; // the first fatal's format, for the recursion report
+static char first_format[256];  // the first fatal's format, for the recursion report
 
 void qar_exit(USHORT status) { DosExit(EXIT_PROCESS, status); }
 
@@ -46,8 +46,9 @@ int16_t msg(const char *fmt, ...) {
   va_start(ap, fmt);
   vsnprintf(qar_msg_text, sizeof qar_msg_text, fmt ? fmt : "", ap);
   va_end(ap);
-  USHORT answer = WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, qar_msg_text,
-                                "Alert (Cancel exits program)", 0, MB_OKCANCEL | MB_ICONEXCLAMATION);
+  USHORT answer =
+      WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, qar_msg_text, "Alert (Cancel exits program)", 0,
+                    MB_OKCANCEL | MB_ICONEXCLAMATION);
   if (answer == MBID_CANCEL) {
     qar_pointer_unhide();
     qar_font_cache_release();

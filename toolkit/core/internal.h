@@ -9,26 +9,26 @@
 
 // ---- The program's callbacks, copied by dllmain --------------------------
 extern CALLBACK_TABLE qar_cb;
-APPL_RECORD *qar_appl(void); // the program's record (never NULL after start)
+APPL_RECORD *qar_appl(void);  // the program's record (never NULL after start)
 
 // ---- Event state ------------------------------------------------------------
 struct QarEventState {
   HAB hab;
   HMQ hmq;
-  bool init_done;       // events reach main_event only once set
-  int16_t in_fatal;     // no translation, no pumping while set
-  int16_t control_busy; // raised while a control's own procedure runs
-  POINT last_where;     // last mouse event, for the trap timer's moves
+  bool init_done;        // events reach main_event only once set
+  int16_t in_fatal;      // no translation, no pumping while set
+  int16_t control_busy;  // raised while a control's own procedure runs
+  POINT last_where;      // last mouse event, for the trap timer's moves
   int16_t last_shift;
   int16_t last_control;
-  HWND trap_hwnd;  // window the mouse is trapped to, or 0
-  bool trap_timer; // timer 1 runs on trap_hwnd
+  HWND trap_hwnd;   // window the mouse is trapped to, or 0
+  bool trap_timer;  // timer 1 runs on trap_hwnd
   bool pointer_hidden;
   bool wait_cursor;
-  bool pending;        // some window has pending bits
-  bool pending_busy;   // pending notifications are being delivered
-  bool quit_confirmed; // quit_ok was called during E_QUIT
-  char class_name[10]; // string 9011
+  bool pending;         // some window has pending bits
+  bool pending_busy;    // pending notifications are being delivered
+  bool quit_confirmed;  // quit_ok was called during E_QUIT
+  char class_name[10];  // string 9011
 };
 extern QarEventState qar_ev;
 
@@ -77,22 +77,22 @@ int16_t qar_scroll_code(USHORT notify);
 void qar_menu_command(ULONG value);
 
 // ---- Debug log and fatal -------------------------------------------------------
-extern int16_t qar_dbg_terminal; // file QARDEBA existed at start
+extern int16_t qar_dbg_terminal;  // file QARDEBA existed at start
 void qar_dbg_test_markers(void);
 // Formats into the shared message buffer (also the alerts' buffer).
 extern char qar_msg_text[512];
 
 // ---- Hooks into other subsystems ------------------------------------------------
 // The first four do nothing yet (toolkit/core/later.cpp; see docs/toolkit.md).
-bool qar_print_running(void);         // a print job is running
-void qar_print_check_thread(void);    // internal error 40511 off thread 1
-void qar_print_end(void);             // ends any print job (terminate)
-void qar_clipboard_close(void);       // closes the clipboard (terminate)
-void qar_font_cache_release(void);    // releases the font-attribute cache (draw)
-void qar_menu_setup(uint16_t rid);    // menu set-up with the menu bar id (menus)
-void qar_about_command(void);         // menu command 271 (stddlg)
-void qar_font_command(uint16_t tag);  // menu commands 5120..5375 (menus)
-void qar_startup_dir(void);           // records the start-up directory
-void qar_cmdline_file(const char *cmdline); // the command line's first word
+bool qar_print_running(void);                // a print job is running
+void qar_print_check_thread(void);           // internal error 40511 off thread 1
+void qar_print_end(void);                    // ends any print job (terminate)
+void qar_clipboard_close(void);              // closes the clipboard (terminate)
+void qar_font_cache_release(void);           // releases the font-attribute cache (draw)
+void qar_menu_setup(uint16_t rid);           // menu set-up with the menu bar id (menus)
+void qar_about_command(void);                // menu command 271 (stddlg)
+void qar_font_command(uint16_t tag);         // menu commands 5120..5375 (menus)
+void qar_startup_dir(void);                  // records the start-up directory
+void qar_cmdline_file(const char *cmdline);  // the command line's first word
 
 #endif

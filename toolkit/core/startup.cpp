@@ -10,9 +10,7 @@ enum { QAR_CLASS_STRING = 9011, QAR_MENU_RID = 9001, QAR_ABOUT_RID = 9050 };
 
 void qar_startup_dir(void) { startup_dir(); }
 
-void qar_cmdline_file(const char *cmdline) {
-  cmdline_file(cmdline);
-}
+void qar_cmdline_file(const char *cmdline) { cmdline_file(cmdline); }
 
 static int16_t sysval(SHORT index) { return (int16_t)WinQuerySysValue(HWND_DESKTOP, index); }
 
@@ -42,7 +40,8 @@ static void fill_metrics(void) {
   m.dpi_v = dpi(v);
   RECTL client{0, 0, 0, 0};
   WinQueryWindowRect(task_client(), &client);
-  int16_t cw = (int16_t)(client.xRight - client.xLeft), ch = (int16_t)(client.yTop - client.yBottom);
+  int16_t cw = (int16_t)(client.xRight - client.xLeft),
+          ch = (int16_t)(client.yTop - client.yBottom);
   int16_t title = sysval(SV_CYTITLEBAR);
   int16_t sbx = sysval(SV_CXSIZEBORDER), sby = sysval(SV_CYSIZEBORDER);
   m.doc_rect.top = (int16_t)(title + sby);
@@ -60,8 +59,8 @@ static bool start_up(const char *cmdline) {
   APPL_RECORD *a = qar_appl();
   qar_dbg_test_markers();
   if (qar_cb.appl_setup_init) qar_cb.appl_setup_init();
-  if (WinLoadString(qar_ev.hab, 0, QAR_CLASS_STRING, sizeof qar_ev.class_name,
-                    qar_ev.class_name) <= 0)
+  if (WinLoadString(qar_ev.hab, 0, QAR_CLASS_STRING, sizeof qar_ev.class_name, qar_ev.class_name) <=
+      0)
     qar_interr(38002);
   if (!a->appl_name) a->appl_name = qar_ev.class_name;
   if (!WinRegisterClass(qar_ev.hab, qar_ev.class_name, (PFNWP)QAR_WNDPROC,

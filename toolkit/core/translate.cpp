@@ -5,8 +5,8 @@
 
 int16_t qar_scroll_code(USHORT notify) {
   // Window-system scroll notification -> scroll code (0: end of scrolling).
-  static const int16_t table[8] = {-1, SC_LINE_UP, SC_LINE_DOWN, SC_PAGE_UP, SC_PAGE_DOWN,
-                                   SC_THUMBTRACK, SC_THUMB, 0};
+  static const int16_t table[8] = {-1,           SC_LINE_UP,    SC_LINE_DOWN, SC_PAGE_UP,
+                                   SC_PAGE_DOWN, SC_THUMBTRACK, SC_THUMB,     0};
   return notify < 8 ? table[notify] : -1;
 }
 
@@ -14,10 +14,10 @@ int16_t qar_scroll_code(USHORT notify) {
 static const struct {
   int16_t type, button;
 } mouse_kinds[10] = {
-    {E_MOUSE_MOVE, 0},                                          // WM_MOUSEMOVE
-    {E_MOUSE_DOWN, 0}, {E_MOUSE_UP, 0}, {E_MOUSE_DOUBLE, 0},    // button 1
-    {E_MOUSE_DOWN, 1}, {E_MOUSE_UP, 1}, {E_MOUSE_DOUBLE, 1},    // button 2
-    {E_MOUSE_DOWN, 2}, {E_MOUSE_UP, 2}, {E_MOUSE_DOUBLE, 2},    // button 3
+    {E_MOUSE_MOVE, 0},                                        // WM_MOUSEMOVE
+    {E_MOUSE_DOWN, 0}, {E_MOUSE_UP, 0}, {E_MOUSE_DOUBLE, 0},  // button 1
+    {E_MOUSE_DOWN, 1}, {E_MOUSE_UP, 1}, {E_MOUSE_DOUBLE, 1},  // button 2
+    {E_MOUSE_DOWN, 2}, {E_MOUSE_UP, 2}, {E_MOUSE_DOUBLE, 2},  // button 3
 };
 
 static bool deliver(WINDOW w) {
@@ -58,7 +58,7 @@ static bool on_focus(WINDOW w, HWND other, bool gaining) {
 
 static bool on_paint(WINDOW w) {
   if (w->tag == TAG_BUILDING) {
-    paint_background(w->hwnd); // validated now, repainted once live
+    paint_background(w->hwnd);  // validated now, repainted once live
     set_pending(w, WF_PAINT_PENDING);
     return true;
   }
@@ -126,7 +126,7 @@ static bool on_mouse(WINDOW w, HWND hwnd, USHORT msg, MPARAM mp1) {
   if (kind >= 10) qar_interr(35502);
   int16_t type = mouse_kinds[kind].type;
   if (type == E_MOUSE_DOWN && WinQueryFocus(HWND_DESKTOP, FALSE) != hwnd) {
-    WinSetFocus(HWND_DESKTOP, hwnd); // may deliver E_ACTIVATE first
+    WinSetFocus(HWND_DESKTOP, hwnd);  // may deliver E_ACTIVATE first
     if (!win_is_live(w) && w != qar_task_win) return true;
   }
   if (type == E_MOUSE_MOVE) {
@@ -152,7 +152,7 @@ static bool on_char(WINDOW w, QAR_MSG *m) {
   qar_event.u.key.ch = (int16_t)SHORT1FROMMP(m->mp1);
   qar_event.u.key.shift = qar_shift_down();
   qar_event.u.key.control = qar_control_down();
-  EVENT e = qar_event; // each repeat delivers the same event
+  EVENT e = qar_event;  // each repeat delivers the same event
   if (repeat == 0) repeat = 1;
   for (unsigned i = 0; i < repeat && !qar_ev.in_fatal; i++) qar_dispatch(w, &e);
   return true;
@@ -210,7 +210,8 @@ bool qar_translate(QAR_MSG *m) {
   case WM_SETFOCUS: return on_focus(w, (HWND)m->mp1, SHORT1FROMMP(m->mp2) != 0);
   case WM_PAINT: return on_paint(w);
   case WM_COMMAND:
-    if (SHORT1FROMMP(m->mp2) == CMDSRC_PUSHBUTTON) return on_control(w, SHORT1FROMMP(m->mp1), 0, true);
+    if (SHORT1FROMMP(m->mp2) == CMDSRC_PUSHBUTTON)
+      return on_control(w, SHORT1FROMMP(m->mp1), 0, true);
     qar_menu_command(LONGFROMMP(m->mp1));
     return true;
   case WM_CONTROL: return on_control(w, SHORT1FROMMP(m->mp1), SHORT2FROMMP(m->mp1), false);

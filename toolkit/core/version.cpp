@@ -13,6 +13,7 @@ bool qar_versions_fit(const VERSION_RECORD *program, const VERSION_RECORD *toolk
   if (!program || !toolkit) return false;
   int32_t p = triple(program->own_major, program->own_minor, program->own_release);
   int32_t t = triple(toolkit->own_major, toolkit->own_minor, toolkit->own_release);
-  if (p >= t) return triple(program->oldest_major, program->oldest_minor, program->oldest_release) <= t;
+  if (p >= t)
+    return triple(program->oldest_major, program->oldest_minor, program->oldest_release) <= t;
   return triple(toolkit->oldest_major, toolkit->oldest_minor, toolkit->oldest_release) <= p;
 }

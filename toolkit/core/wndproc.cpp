@@ -69,7 +69,8 @@ static PFNWP control_proc(HWND hwnd, WINDOW c) {
   PFNWP proc = c ? qar_control_class_proc(c->type) : nullptr;
   if (!proc) {
     char cls[32];
-    if (WinQueryClassName(hwnd, (SHORT)sizeof cls, cls) > 0) proc = WinQueryClassProc(qar_ev.hab, cls);
+    if (WinQueryClassName(hwnd, (SHORT)sizeof cls, cls) > 0)
+      proc = WinQueryClassProc(qar_ev.hab, cls);
   }
   return proc;
 }

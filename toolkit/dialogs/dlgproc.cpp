@@ -68,8 +68,8 @@ static MRESULT on_activate(DLG_RCD *d, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM
 
 // A button click or a control notification: the handler hears of it unless
 // it is the echo of the toolkit's own change to that item.
-static MRESULT on_control(DLG_RCD *d, HWND hwnd, USHORT id, USHORT notify, USHORT msg,
-                          MPARAM mp1, MPARAM mp2) {
+static MRESULT on_control(DLG_RCD *d, HWND hwnd, USHORT id, USHORT notify, USHORT msg, MPARAM mp1,
+                          MPARAM mp2) {
   HWND item = WinWindowFromID(hwnd, id);
   if (!item) return def_dlg(hwnd, msg, mp1, mp2);
   int16_t type = dlg_item_type(item);
@@ -114,8 +114,7 @@ static MRESULT dialog_message(DLG_RCD *d, HWND hwnd, USHORT msg, MPARAM mp1, MPA
     if (SHORT1FROMMP(mp2) == CMDSRC_PUSHBUTTON)
       return on_control(d, hwnd, SHORT1FROMMP(mp1), BN_CLICKED, msg, mp1, mp2);
     return on_close(d, hwnd);
-  case WM_CONTROL:
-    return on_control(d, hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), msg, mp1, mp2);
+  case WM_CONTROL: return on_control(d, hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), msg, mp1, mp2);
   case WM_VSCROLL:
   case WM_HSCROLL: return on_scroll(d, mp1, mp2);
   case WM_CLOSE: return on_close(d, hwnd);
@@ -157,8 +156,7 @@ uintptr_t QAR_DIALOG(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) 
 
   MRESULT r;
   QAR_MSG m{hwnd, msg, mp1, mp2};
-  if (qar_cb.event_hook &&
-      !qar_cb.event_hook(d->rid, d->ev.dlg_type == WT_MODAL ? 1 : 0, &m)) {
+  if (qar_cb.event_hook && !qar_cb.event_hook(d->rid, d->ev.dlg_type == WT_MODAL ? 1 : 0, &m)) {
     r = def_dlg(hwnd, msg, mp1, mp2);
   } else {
     _NPW_LPARAM = m.mp2;

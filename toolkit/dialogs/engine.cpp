@@ -39,7 +39,7 @@ int16_t dlg_call_handler(DLG_RCD *d, int16_t id) {
   if (d->handler)
     r = qar_cb.local_callback ? qar_cb.local_callback(d->handler, id, &d->ev)
                               : d->handler(id, &d->ev);
-  if (!dlg_in_list(d)) { // the handler closed its own dialog
+  if (!dlg_in_list(d)) {  // the handler closed its own dialog
     qar_dlg.current = nullptr;
     return r;
   }
@@ -162,7 +162,7 @@ void dlg_close(HWND hwnd) {
     free_dialog_window(w);
     d->ev.dlg_win = nullptr;
   }
-  qar_dlg.current = d; // closing always concerns the dialog being closed
+  qar_dlg.current = d;  // closing always concerns the dialog being closed
   drop_record(d);
   qar_dlg.current = nullptr;
   if (qar_dlg.echo_item && !WinIsWindow(qar_ev.hab, qar_dlg.echo_item)) qar_dlg.echo_item = 0;
@@ -226,7 +226,7 @@ int16_t new_dialog(int16_t type, int16_t rid, DLG_HANDLER handler, int32_t value
         result = 0;
       }
     } else {
-      result = 0; // closed while it was being initialised
+      result = 0;  // closed while it was being initialised
     }
   } else {
     if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(34524);

@@ -17,23 +17,23 @@ struct DLG_RCD {
   int16_t call_depth;
   int16_t msg_depth;
   int32_t app_value;
-  DLG_EVENT ev; // dlg_type, dlg_win, value1, value2
+  DLG_EVENT ev;  // dlg_type, dlg_win, value1, value2
   int16_t initialised;
   HWND owner;
-  HWND hwnd;    // the dialog window, once loaded
+  HWND hwnd;  // the dialog window, once loaded
   int16_t alive;
   DLG_RCD *next;
 };
 
 struct DlgEngine {
-  DLG_RCD *list;       // open dialogs, newest first
-  DLG_RCD *current;    // the dialog whose handler or message runs
-  int16_t busy;        // engine operations (and alerts) running
-  int16_t open;        // open dialogs
-  HWND echo_item;      // item last changed by the toolkit itself
-  WINDOW owner;        // owner chosen at the last new_dialog
-  WINDOW top_modal;    // the topmost modal dialog's window
-  PFNWP kept_proc;     // dialog procedure of a disabled modeless dialog
+  DLG_RCD *list;     // open dialogs, newest first
+  DLG_RCD *current;  // the dialog whose handler or message runs
+  int16_t busy;      // engine operations (and alerts) running
+  int16_t open;      // open dialogs
+  HWND echo_item;    // item last changed by the toolkit itself
+  WINDOW owner;      // owner chosen at the last new_dialog
+  WINDOW top_modal;  // the topmost modal dialog's window
+  PFNWP kept_proc;   // dialog procedure of a disabled modeless dialog
 };
 extern DlgEngine qar_dlg;
 

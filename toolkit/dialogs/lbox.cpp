@@ -25,7 +25,9 @@ static SHORT next_sel(HWND h, SHORT after) {
   return send(h, LM_QUERYSELECTION, MPFROMSHORT(after));
 }
 
-static bool item_selected(HWND h, SHORT i) { return next_sel(h, i == 0 ? LIT_FIRST : (SHORT)(i - 1)) == i; }
+static bool item_selected(HWND h, SHORT i) {
+  return next_sel(h, i == 0 ? LIT_FIRST : (SHORT)(i - 1)) == i;
+}
 
 int16_t lbox_count_all(int16_t id) {
   HWND h = lbox(id, 37501);
@@ -48,7 +50,8 @@ int16_t lbox_count_sel(int16_t id) {
   }
   int16_t n = 0;
   // Each answer lies beyond the last, so at most `total` steps.
-  for (SHORT i = next_sel(h, LIT_FIRST), last = -1; i > last && n < total; last = i, i = next_sel(h, i))
+  for (SHORT i = next_sel(h, LIT_FIRST), last = -1; i > last && n < total;
+       last = i, i = next_sel(h, i))
     n++;
   return n;
 }
@@ -116,7 +119,7 @@ static SLIST read_items(HWND h, bool selected_only) {
   bool ok = false;
   for (int32_t i = 0; i <= INT16_MAX; i++) {
     if (!item_text(h, (SHORT)i, buf, LBOX_TEXT_MAX)) {
-      ok = true; // the end of the list, or an empty item
+      ok = true;  // the end of the list, or an empty item
       break;
     }
     if (selected_only && !item_selected(h, (SHORT)i)) continue;

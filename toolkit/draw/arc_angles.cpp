@@ -12,7 +12,7 @@ float arc_point_angle(const RECT *r, int16_t h, int16_t v) {
   float cx = fabsf((float)r->right - (float)r->left) / 2.0f + (float)r->left;
   float cy = fabsf((float)r->bottom - (float)r->top) / 2.0f + (float)r->top;
   float dx = (float)h - cx;
-  float dy = cy - (float)v; // v grows downward: angles run counter-clockwise
+  float dy = cy - (float)v;  // v grows downward: angles run counter-clockwise
   bool x_small = fabsf(dx) < NEAR, y_small = fabsf(dy) < NEAR;
   if (x_small && y_small) return 360.0f;
   if (x_small) return dy < 0 ? 270.0f : 90.0f;

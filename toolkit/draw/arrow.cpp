@@ -25,7 +25,8 @@ static void arrow_head(DrawCtx *ctx, POINTL far_pt, POINTL tip) {
   t->brush = CBRUSH{PATTERN_SOLID, t->pen.color};
   realize_pen(ctx);
   realize_brush(ctx);
-  int64_t area2 = (int64_t)(c1.x - tip.x) * (c2.y - tip.y) - (int64_t)(c1.y - tip.y) * (c2.x - tip.x);
+  int64_t area2 =
+      (int64_t)(c1.x - tip.x) * (c2.y - tip.y) - (int64_t)(c1.y - tip.y) * (c2.x - tip.x);
   if (area2 != 0) {
     if (!GpiBeginPath(ctx->ps, 1)) qar_interr(35028);
     if (!GpiMove(ctx->ps, &tip)) ctx->failed = true;

@@ -44,8 +44,8 @@ static void unit16(int32_t *x, int32_t *y) {
 }
 
 void arrow_corners(POINTL far_pt, POINTL tip, int32_t w, POINTL *c1, POINTL *c2) {
-  int32_t length = 64 * (w + 1); // 4 (w + 1) pixels
-  int32_t half = 27 * (w + 1);   // 27 (w + 1) / 16 pixels
+  int32_t length = 64 * (w + 1);  // 4 (w + 1) pixels
+  int32_t half = 27 * (w + 1);    // 27 (w + 1) / 16 pixels
   int32_t dx = tip.x - far_pt.x, dy = tip.y - far_pt.y;
   int32_t nx, ny;
   if (dy == 0) {

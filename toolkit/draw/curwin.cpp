@@ -11,7 +11,7 @@ void set_cur_window(WINDOW win) {
   if (win && win_in_list(win) && win_is_control(win)) return;
   cur_window = nullptr;
   if (win && !win_is_valid(win)) {
-    win_ps(win); // raises the lookup's internal error for unknown windows
+    win_ps(win);  // raises the lookup's internal error for unknown windows
     return;
   }
   if (win) win_ps(win);

@@ -17,12 +17,12 @@ static_assert(offsetof(FONT_ATTRS, face_name) == offsetof(FATTRS, szFacename) &&
 int16_t _NPW_USERFONT;
 FONT_ATTRS _NPW_FATTRS;
 
-static FATTRS *cache;     // from the program's allocator
+static FATTRS *cache;  // from the program's allocator
 static int16_t cache_count;
-static int16_t last_found; // searched first
+static int16_t last_found;  // searched first
 // Entries a native FONT names by index; they keep their attributes.
 static bool pinned[FONT_CACHE_MAX];
-static int16_t next_reuse; // where the search for an entry to reuse starts
+static int16_t next_reuse;  // where the search for an entry to reuse starts
 
 // A full cache gives the entry after the last one reused to the new
 // attributes (never a native font's, nor the one found last, which the
@@ -41,7 +41,8 @@ static int16_t reuse(const FATTRS *fa) {
 }
 
 static int16_t find_or_add(const FATTRS *fa) {
-  if (last_found < cache_count && memcmp(&cache[last_found], fa, sizeof *fa) == 0) return last_found;
+  if (last_found < cache_count && memcmp(&cache[last_found], fa, sizeof *fa) == 0)
+    return last_found;
   for (int16_t i = 0; i < cache_count; i++)
     if (memcmp(&cache[i], fa, sizeof *fa) == 0) return last_found = i;
   if (cache_count >= FONT_CACHE_MAX) return reuse(fa);

@@ -8,11 +8,11 @@
 
 // One usable face of the device.
 struct FACE {
-  char name[32];      // NUL-terminated
-  int16_t width_size; // points guessed from the average character width
-  int16_t point_size; // points from the baseline extent less the leadings
-  int32_t match;      // the platform's identifier; negative: a device font
-  uint16_t flags;     // FACE_
+  char name[32];       // NUL-terminated
+  int16_t width_size;  // points guessed from the average character width
+  int16_t point_size;  // points from the baseline extent less the leadings
+  int32_t match;       // the platform's identifier; negative: a device font
+  uint16_t flags;      // FACE_
 };
 enum : uint16_t {
   FACE_FIXED = 0x0001,
@@ -22,8 +22,8 @@ enum : uint16_t {
   FACE_UNDERLINE = 0x0010
 };
 enum {
-  FACE_TABLE_MAX = 315, // faces read from the platform at most
-  FONT_CACHE_MAX = 253  // attribute records, so local identifiers 1..253
+  FACE_TABLE_MAX = 315,  // faces read from the platform at most
+  FONT_CACHE_MAX = 253   // attribute records, so local identifiers 1..253
 };
 
 // ---- Matching (pure: tested on synthetic faces) -------------------------------
@@ -56,9 +56,9 @@ void font_table_discard(void);
 
 // ---- The attribute cache ---------------------------------------------------------
 enum FontCacheOp : int16_t {
-  FONT_CACHE_FIND_OR_ADD = 0, // index of *fa, appended when new
-  FONT_CACHE_GET = 1,         // *fa := entry index; -1 when there is none
-  FONT_CACHE_COUNT = 2        // the number of entries
+  FONT_CACHE_FIND_OR_ADD = 0,  // index of *fa, appended when new
+  FONT_CACHE_GET = 1,          // *fa := entry index; -1 when there is none
+  FONT_CACHE_COUNT = 2         // the number of entries
 };
 // One operation on the cache; an unknown operation is internal error 35056.
 // Appending fails (-1, the failure reported through pmerror) when the

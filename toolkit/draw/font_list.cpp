@@ -12,8 +12,10 @@ static int by_name_size(const void *a, const void *b) {
   const FONTMETRICS *x = (const FONTMETRICS *)a, *y = (const FONTMETRICS *)b;
   int c = strncmp(x->szFacename, y->szFacename, FACESIZE);
   if (c) return c;
-  if (x->sNominalPointSize != y->sNominalPointSize) return x->sNominalPointSize < y->sNominalPointSize ? -1 : 1;
-  if (x->lMaxBaselineExt != y->lMaxBaselineExt) return x->lMaxBaselineExt < y->lMaxBaselineExt ? -1 : 1;
+  if (x->sNominalPointSize != y->sNominalPointSize)
+    return x->sNominalPointSize < y->sNominalPointSize ? -1 : 1;
+  if (x->lMaxBaselineExt != y->lMaxBaselineExt)
+    return x->lMaxBaselineExt < y->lMaxBaselineExt ? -1 : 1;
   return 0;
 }
 
@@ -25,7 +27,8 @@ static SLIST faces_of(HPS ps) {
   FONTMETRICS *fm = (FONTMETRICS *)qmem_alloc((size_t)total * sizeof(FONTMETRICS));
   if (!fm) return nullptr;
   n = total;
-  if (GpiQueryFonts(ps, QF_PUBLIC | QF_PRIVATE, nullptr, &n, sizeof(FONTMETRICS), fm) == GPI_ALTERROR) {
+  if (GpiQueryFonts(ps, QF_PUBLIC | QF_PRIVATE, nullptr, &n, sizeof(FONTMETRICS), fm) ==
+      GPI_ALTERROR) {
     qmem_free(fm);
     return nullptr;
   }

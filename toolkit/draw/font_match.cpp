@@ -62,7 +62,7 @@ int32_t face_score(const FACE *face, const FONT *f, const char *family_face, boo
     const int32_t want = abs((int32_t)f->size) + 1;
     const int32_t w = abs((int32_t)face->width_size) + 1;
     const int32_t h = abs((int32_t)face->point_size) + 1;
-    s += size_ratio(20, want, w) + size_ratio(60, want, h) - 15; // 65 when both fit
+    s += size_ratio(20, want, w) + size_ratio(60, want, h) - 15;  // 65 when both fit
   }
   if (!name_matches(face, family_face)) s += 1000;
   const bool device = face->match < 0;
@@ -77,7 +77,8 @@ int32_t face_score(const FACE *face, const FONT *f, const char *family_face, boo
   if ((f->flags & FONT_FIXED_PITCH) && !(face->flags & FACE_FIXED)) s += 1100;
   const struct {
     uint16_t style, face;
-  } styles[] = {{FONT_ITALIC, FACE_ITALIC}, {FONT_BOLD, FACE_BOLD}, {FONT_UNDERLINE, FACE_UNDERLINE}};
+  } styles[] = {
+      {FONT_ITALIC, FACE_ITALIC}, {FONT_BOLD, FACE_BOLD}, {FONT_UNDERLINE, FACE_UNDERLINE}};
   for (const auto &st : styles)
     if (!(f->style & st.style) != !(face->flags & st.face)) s += 10;
   return s;
@@ -122,7 +123,8 @@ void face_fattrs(const FACE *face, const FONT *f, int16_t hres, int16_t vres, FA
   }
   if (f->flags & FONT_FIXED_PITCH) out->fsType |= FATTR_TYPE_FIXED;
   // Styles the face does not have itself are drawn on top of it.
-  if ((f->style & FONT_ITALIC) && !(face->flags & FACE_ITALIC)) out->fsSelection |= FATTR_SEL_ITALIC;
+  if ((f->style & FONT_ITALIC) && !(face->flags & FACE_ITALIC))
+    out->fsSelection |= FATTR_SEL_ITALIC;
   if ((f->style & FONT_BOLD) && !(face->flags & FACE_BOLD)) out->fsSelection |= FATTR_SEL_BOLD;
   if ((f->style & FONT_UNDERLINE) && !(face->flags & FACE_UNDERLINE))
     out->fsSelection |= FATTR_SEL_UNDERSCORE;

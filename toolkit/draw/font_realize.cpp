@@ -22,7 +22,7 @@ static bool font_attributes(HPS ps, const FONT *font, FATTRS *fa) {
 
 void realize_font(DrawCtx *ctx, const FONT *font) {
   FATTRS fa;
-  if (!font_attributes(ctx->ps, font, &fa)) return; // no faces: the default font
+  if (!font_attributes(ctx->ps, font, &fa)) return;  // no faces: the default font
   int16_t index = font_cache(FONT_CACHE_FIND_OR_ADD, 0, &fa);
   if (index < 0) return;
   const LONG lcid = index + 1;

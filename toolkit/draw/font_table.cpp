@@ -6,7 +6,7 @@
 #include "toolkit/core/internal.h"
 #include "toolkit/draw/font_internal.h"
 
-static FACE *faces;        // from the program's allocator, shrunk to the kept faces
+static FACE *faces;  // from the program's allocator, shrunk to the kept faces
 static int16_t face_count;
 static bool table_built;
 static int16_t table_hres, table_vres;
@@ -29,7 +29,8 @@ void font_table_discard(void) {
 static void device_resolution(HPS ps, bool printing, int16_t *hres, int16_t *vres) {
   LONG caps[2] = {0, 0};
   if (printing || _SYS_METRICS.dpi_h <= 0 || _SYS_METRICS.dpi_v <= 0) {
-    if (!DevQueryCaps(GpiQueryDevice(ps), CAPS_HORIZONTAL_FONT_RES, 2, caps)) caps[0] = caps[1] = 96;
+    if (!DevQueryCaps(GpiQueryDevice(ps), CAPS_HORIZONTAL_FONT_RES, 2, caps))
+      caps[0] = caps[1] = 96;
     *hres = (int16_t)caps[0];
     *vres = (int16_t)caps[1];
     return;
@@ -57,7 +58,8 @@ static void build_table(HPS ps) {
   faces = (FACE *)qmem_alloc((size_t)total * sizeof(FACE));
   n = total;
   if (!fm || !faces ||
-      GpiQueryFonts(ps, QF_PUBLIC | QF_PRIVATE, nullptr, &n, sizeof(FONTMETRICS), fm) == GPI_ALTERROR) {
+      GpiQueryFonts(ps, QF_PUBLIC | QF_PRIVATE, nullptr, &n, sizeof(FONTMETRICS), fm) ==
+          GPI_ALTERROR) {
     if (fm && faces) qar_pmerror();
     qmem_free(fm);
     qmem_free(faces);

@@ -29,7 +29,7 @@ struct DrawCtx {
   WINDOW win;
   DRAW_CTOOLS *tools;
   HPS ps;
-  LONG height; // platform y of a toolkit v is height - v
+  LONG height;  // platform y of a toolkit v is height - v
   // Bitmap pattern loaded by the brush for this primitive (0: none).
   HBITMAP pattern_bitmap;
   LONG pattern_lcid;
@@ -81,7 +81,7 @@ enum ShapeKind : int16_t {
   SHAPE_LINE = 2,
   SHAPE_POLYLINE = 3,
   SHAPE_POLYGON = 4,
-  SHAPE_ARC_START = 5, // positions the current position at an arc's start
+  SHAPE_ARC_START = 5,  // positions the current position at an arc's start
   SHAPE_ARC = 6,
   SHAPE_PIE = 7
 };
@@ -107,8 +107,8 @@ void shape_geometry(DrawCtx *ctx, const ShapeArgs *args, LONG control);
 // on the screen; 360 for a point within 0.05 of the centre.
 float arc_point_angle(const RECT *r, int16_t h, int16_t v);
 struct ArcAngles {
-  float start, sweep; // degrees
-  float start_rad;    // the start angle in radians
+  float start, sweep;  // degrees
+  float start_rad;     // the start angle in radians
 };
 ArcAngles arc_angles(const RECT *r, int16_t sh, int16_t sv, int16_t eh, int16_t ev);
 // Degrees as 16.16 fixed point, the fraction scaled by 65535.

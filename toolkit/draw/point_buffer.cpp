@@ -7,7 +7,7 @@
 #include "toolkit/draw/internal.h"
 
 static POINTL *buffer;
-static int32_t capacity; // points
+static int32_t capacity;  // points
 
 POINTL *point_buffer(int32_t count) {
   if (count < 1) count = 1;
@@ -15,7 +15,7 @@ POINTL *point_buffer(int32_t count) {
   if (count > capacity) {
     void *grown = buffer ? qmem_realloc(buffer, (size_t)count * sizeof(POINTL))
                          : qmem_alloc((size_t)count * sizeof(POINTL));
-    if (!grown) return nullptr; // the old buffer stays as it was
+    if (!grown) return nullptr;  // the old buffer stays as it was
     buffer = (POINTL *)grown;
     capacity = count;
   }

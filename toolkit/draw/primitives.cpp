@@ -17,7 +17,8 @@ void draw_line(POINT p) {
   shape_draw(&a);
 }
 
-static void rect_shape(int16_t kind, const RECT *r, int16_t e0, int16_t e1, int16_t e2, int16_t e3) {
+static void rect_shape(int16_t kind, const RECT *r, int16_t e0, int16_t e1, int16_t e2,
+                       int16_t e3) {
   ShapeArgs a{};
   a.kind = kind;
   a.rect = r;

@@ -8,14 +8,14 @@
 static const struct {
   LONG fore, back;
 } mode_mixes[8] = {
-    {FM_OVERPAINT, BM_OVERPAINT},  // DRAW_COPY: source replaces destination
-    {FM_AND, BM_LEAVEALONE},       // DRAW_OR: ink where either has ink
-    {FM_NOTXORSRC, BM_LEAVEALONE}, // DRAW_XOR: ink where exactly one has ink
-    {FM_MERGENOTSRC, BM_LEAVEALONE}, // DRAW_CLEAR: source ink erases ink
-    {FM_NOTCOPYSRC, BM_LEAVEALONE},  // DRAW_NOT_COPY: inverted source
-    {FM_SUBTRACT, BM_LEAVEALONE},    // DRAW_NOT_OR: destination ink or no source ink
-    {FM_XOR, BM_XOR},                // DRAW_NOT_XOR: ink where both or neither
-    {FM_OR, BM_OR},                  // DRAW_NOT_CLEAR: ink where both have ink
+    {FM_OVERPAINT, BM_OVERPAINT},     // DRAW_COPY: source replaces destination
+    {FM_AND, BM_LEAVEALONE},          // DRAW_OR: ink where either has ink
+    {FM_NOTXORSRC, BM_LEAVEALONE},    // DRAW_XOR: ink where exactly one has ink
+    {FM_MERGENOTSRC, BM_LEAVEALONE},  // DRAW_CLEAR: source ink erases ink
+    {FM_NOTCOPYSRC, BM_LEAVEALONE},   // DRAW_NOT_COPY: inverted source
+    {FM_SUBTRACT, BM_LEAVEALONE},     // DRAW_NOT_OR: destination ink or no source ink
+    {FM_XOR, BM_XOR},                 // DRAW_NOT_XOR: ink where both or neither
+    {FM_OR, BM_OR},                   // DRAW_NOT_CLEAR: ink where both have ink
 };
 
 bool draw_mode_mixes(int16_t mode, LONG *fore, LONG *back) {
@@ -33,7 +33,9 @@ void realize_mode(DrawCtx *ctx) {
   if (!GpiSetBackMix(ctx->ps, back)) draw_report();
 }
 
-bool draw_rgb_mode(HPS ps) { return GpiCreateLogColorTable(ps, LCOL_RESET, LCOLF_RGB, 0, 0, nullptr); }
+bool draw_rgb_mode(HPS ps) {
+  return GpiCreateLogColorTable(ps, LCOL_RESET, LCOLF_RGB, 0, 0, nullptr);
+}
 
 static LONG rgb_of(COLOR c) { return (LONG)(c & 0xFFFFFFu); }
 
@@ -54,13 +56,13 @@ int16_t realize_pen(DrawCtx *ctx) {
 
 // Built-in pattern symbols of the brush patterns 1..6.
 static const LONG brush_symbols[7] = {
-    0,               // (no pattern: rejected before)
-    PATSYM_NOSHADE,  // PATTERN_HOLLOW
-    PATSYM_SOLID,    // PATTERN_SOLID
-    PATSYM_HORIZ,    // PATTERN_HORIZONTAL
-    PATSYM_VERT,     // PATTERN_VERTICAL
-    PATSYM_DIAGRISE, // PATTERN_RISING
-    PATSYM_DIAGFALL, // PATTERN_FALLING
+    0,                // (no pattern: rejected before)
+    PATSYM_NOSHADE,   // PATTERN_HOLLOW
+    PATSYM_SOLID,     // PATTERN_SOLID
+    PATSYM_HORIZ,     // PATTERN_HORIZONTAL
+    PATSYM_VERT,      // PATTERN_VERTICAL
+    PATSYM_DIAGRISE,  // PATTERN_RISING
+    PATSYM_DIAGFALL,  // PATTERN_FALLING
 };
 
 // Bitmap resources and local identifiers of the two bitmap patterns.
@@ -69,7 +71,7 @@ enum { GRID_BITMAP = 9071, GRID_LCID = 254, DIAG_GRID_BITMAP = 9072, DIAG_GRID_L
 // Loads a pattern bitmap as the pattern set; on failure the target keeps
 // the pattern it had.
 static void load_pattern(DrawCtx *ctx, USHORT resource, LONG lcid) {
-  draw_release_pattern(ctx); // one bitmap pattern at a time
+  draw_release_pattern(ctx);  // one bitmap pattern at a time
   HBITMAP hbm = GpiLoadBitmap(ctx->ps, 0, resource, 0, 0);
   if (!hbm) {
     draw_report();
@@ -96,7 +98,7 @@ bool realize_brush(DrawCtx *ctx) {
   } else if (pattern == PATTERN_DIAGONAL_GRID) {
     load_pattern(ctx, DIAG_GRID_BITMAP, DIAG_GRID_LCID);
   } else {
-    qar_interr(35043); // no pattern, the rubber pen's, reserved or unknown
+    qar_interr(35043);  // no pattern, the rubber pen's, reserved or unknown
   }
   if (!GpiSetColor(ctx->ps, rgb_of(brush->color))) draw_report();
   if (!GpiSetBackColor(ctx->ps, rgb_of(ctx->tools->back_color))) draw_report();

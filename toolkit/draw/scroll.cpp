@@ -9,7 +9,7 @@ int16_t scroll_rect(const RECT *r, int16_t dh, int16_t dv) {
   if (!r) qar_interr(35038);
   // Pending paints first, so what moves is up to date.
   WinUpdateWindow(win->hwnd);
-  if (!win_is_valid(win)) return 0; // the repaint closed it
+  if (!win_is_valid(win)) return 0;  // the repaint closed it
   LONG height = win_height(win);
   RECTL area{r->left, height - r->bottom, r->right, height - r->top};
   // dv runs downward, the platform's y upward.

@@ -49,7 +49,7 @@ static void vertices(DrawCtx *ctx, const ShapeArgs *a) {
     if (n > POINT_BUFFER_MAX) n = POINT_BUFFER_MAX;
     POINTL *buf = point_buffer(n);
     if (!buf) {
-      draw_report(); // the remaining vertices are not drawn
+      draw_report();  // the remaining vertices are not drawn
       return;
     }
     for (int32_t i = 0; i < n; i++) buf[i] = draw_pt(ctx, a->pts[done + i].h, a->pts[done + i].v);
@@ -69,7 +69,8 @@ void shape_geometry(DrawCtx *ctx, const ShapeArgs *a, LONG control) {
   case SHAPE_BOX: {
     move(ctx, draw_pt(ctx, r->left, r->bottom));
     POINTL corner = draw_pt(ctx, r->right, r->top);
-    if (GpiBox(ctx->ps, control, &corner, a->extra[0], a->extra[1]) == GPI_ERROR) ctx->failed = true;
+    if (GpiBox(ctx->ps, control, &corner, a->extra[0], a->extra[1]) == GPI_ERROR)
+      ctx->failed = true;
     break;
   }
   case SHAPE_ELLIPSE:
@@ -96,7 +97,7 @@ void shape_geometry(DrawCtx *ctx, const ShapeArgs *a, LONG control) {
     break;
   }
   case SHAPE_ARC:
-    if (arc_pending.sweep == 0.0f) break; // same direction twice: no arc at all
+    if (arc_pending.sweep == 0.0f) break;  // same direction twice: no arc at all
     ellipse_of(ctx, r, &centre, &axes);
     if (GpiPartialArc(ctx->ps, &centre, ONE, arc_fixed(arc_pending.start),
                       arc_fixed(arc_pending.sweep)) == GPI_ERROR)

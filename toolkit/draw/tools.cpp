@@ -21,10 +21,10 @@ static const struct {
   int16_t pattern;
   COLOR color;
 } pen_colour[4] = {
-    {PATTERN_HOLLOW, QAR_COLOR_BLACK}, // PEN_HOLLOW
-    {PATTERN_SOLID, QAR_COLOR_WHITE},  // PEN_WHITE
-    {PATTERN_SOLID, QAR_COLOR_BLACK},  // PEN_BLACK
-    {PATTERN_RUBBER, QAR_COLOR_BLACK}, // PEN_RUBBER
+    {PATTERN_HOLLOW, QAR_COLOR_BLACK},  // PEN_HOLLOW
+    {PATTERN_SOLID, QAR_COLOR_WHITE},   // PEN_WHITE
+    {PATTERN_SOLID, QAR_COLOR_BLACK},   // PEN_BLACK
+    {PATTERN_RUBBER, QAR_COLOR_BLACK},  // PEN_RUBBER
 };
 
 void pen_to_cpen(const PEN *pen, CPEN *cpen) {
@@ -49,19 +49,19 @@ void cpen_to_pen(const CPEN *cpen, PEN *pen) {
 
 // Brush codes 0..12 in colour form; any other code is hollow black.
 static const CBRUSH brush_table[13] = {
-    {PATTERN_HOLLOW, QAR_COLOR_BLACK},        // BRUSH_HOLLOW
-    {PATTERN_SOLID, QAR_COLOR_WHITE},         // BRUSH_WHITE
-    {PATTERN_SOLID, QAR_COLOR_LIGHT_GRAY},    // BRUSH_LIGHT_GRAY
-    {PATTERN_SOLID, QAR_COLOR_GRAY},          // BRUSH_GRAY
-    {PATTERN_SOLID, QAR_COLOR_DARK_GRAY},     // BRUSH_DARK_GRAY
-    {PATTERN_SOLID, QAR_COLOR_BLACK},         // BRUSH_BLACK
-    {PATTERN_HORIZONTAL, QAR_COLOR_BLACK},    // BRUSH_HORIZONTAL
-    {PATTERN_VERTICAL, QAR_COLOR_BLACK},      // BRUSH_VERTICAL
-    {PATTERN_RISING, QAR_COLOR_BLACK},        // BRUSH_RISING
-    {PATTERN_FALLING, QAR_COLOR_BLACK},       // BRUSH_FALLING
-    {PATTERN_GRID, QAR_COLOR_BLACK},          // BRUSH_GRID
-    {PATTERN_DIAGONAL_GRID, QAR_COLOR_BLACK}, // BRUSH_DIAGONAL_GRID
-    {PATTERN_HOLLOW, QAR_COLOR_BLACK},        // 12: hollow
+    {PATTERN_HOLLOW, QAR_COLOR_BLACK},         // BRUSH_HOLLOW
+    {PATTERN_SOLID, QAR_COLOR_WHITE},          // BRUSH_WHITE
+    {PATTERN_SOLID, QAR_COLOR_LIGHT_GRAY},     // BRUSH_LIGHT_GRAY
+    {PATTERN_SOLID, QAR_COLOR_GRAY},           // BRUSH_GRAY
+    {PATTERN_SOLID, QAR_COLOR_DARK_GRAY},      // BRUSH_DARK_GRAY
+    {PATTERN_SOLID, QAR_COLOR_BLACK},          // BRUSH_BLACK
+    {PATTERN_HORIZONTAL, QAR_COLOR_BLACK},     // BRUSH_HORIZONTAL
+    {PATTERN_VERTICAL, QAR_COLOR_BLACK},       // BRUSH_VERTICAL
+    {PATTERN_RISING, QAR_COLOR_BLACK},         // BRUSH_RISING
+    {PATTERN_FALLING, QAR_COLOR_BLACK},        // BRUSH_FALLING
+    {PATTERN_GRID, QAR_COLOR_BLACK},           // BRUSH_GRID
+    {PATTERN_DIAGONAL_GRID, QAR_COLOR_BLACK},  // BRUSH_DIAGONAL_GRID
+    {PATTERN_HOLLOW, QAR_COLOR_BLACK},         // 12: hollow
 };
 
 void brush_to_cbrush(int16_t code, CBRUSH *cbrush) {
@@ -100,7 +100,7 @@ DRAW_TOOLS *get_normal_tools(DRAW_TOOLS *tools) {
 
 DRAW_CTOOLS *get_normal_ctools(DRAW_CTOOLS *tools) {
   if (!tools) return tools;
-  tools->pen = _HOLLOW_CPEN; // every field then set from _BLACK_PEN
+  tools->pen = _HOLLOW_CPEN;  // every field then set from _BLACK_PEN
   pen_to_cpen(&_BLACK_PEN, &tools->pen);
   brush_to_cbrush(BRUSH_WHITE, &tools->brush);
   tools->mode = DRAW_COPY;

@@ -7,12 +7,12 @@ namespace {
 enum : uint16_t { STYLE_BITS = 0x0007u };
 enum { PART_STYLE = 0, PART_FACE = 1, PART_SIZE = 2 };
 
-FONT current;     // the font last given to set_font_menu
+FONT current;  // the font last given to set_font_menu
 struct {
   uint16_t flags;
   uint8_t reserved;
   int16_t family;
-} saved_face;     // the face part before the last face or pitch command
+} saved_face;  // the face part before the last face or pitch command
 
 struct STYLE_ITEM {
   MENU_TAG tag;
@@ -38,7 +38,7 @@ void mark(MENU_TAG tag, bool on) { menu_set_attr(tag, true, MIA_CHECKED, on); }
 
 int16_t size_of(MENU_TAG tag) { return size_by_tag[tag - SIZE_FIRST]; }
 
-} // namespace
+}  // namespace
 
 void font_menu_reset(void) {
   current = _NORMAL_FONT;
@@ -69,7 +69,7 @@ void qar_font_command(uint16_t tag) {
   int16_t part = PART_STYLE;
   bool face = false;
   if (tag == MENU_TAG_FONT) {
-    part = PART_FACE; // the heading: nothing changes
+    part = PART_FACE;  // the heading: nothing changes
   } else if (tag == TAG_PLAIN) {
     f.style &= (uint16_t)~STYLE_BITS;
   } else if (tag >= 5122 && tag <= 5124) {

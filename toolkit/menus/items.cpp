@@ -34,13 +34,12 @@ void set_menu_text(MENU_TAG tag, const char *text) {
   if (is_font_menu_tag(tag)) qar_interr(39505);
   HWND bar = menu_bar();
   if (!bar) qar_interr(39506);
-  if (!text || !WinSendMsg(bar, MM_SETITEMTEXT, MPFROMSHORT(tag), MPFROMP(text)))
-    qar_interr(39508);
+  if (!text || !WinSendMsg(bar, MM_SETITEMTEXT, MPFROMSHORT(tag), MPFROMP(text))) qar_interr(39508);
 }
 
 void update_menu_bar(void) {}
 
 void qar_menu_setup(uint16_t rid) {
-  (void)rid; // the bar came with the task window's frame
+  (void)rid;  // the bar came with the task window's frame
   font_menu_reset();
 }

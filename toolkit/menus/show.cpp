@@ -106,7 +106,7 @@ PMMENUTPL *build(Bump *b, const MENU_ITEM *items) {
   return tpl;
 }
 
-} // namespace
+}  // namespace
 
 int16_t menu_show(void *selector, const MENU_ITEM *items) {
   if (selector) qar_interr(39518);

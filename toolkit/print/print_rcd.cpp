@@ -2,7 +2,7 @@
 // shares, so there is nothing to allocate, adjust or release.
 #include "toolkit/api.h"
 
-static PRINT_RCD shared_rcd; // zero
+static PRINT_RCD shared_rcd;  // zero
 
 PRINT_RCD *get_print_rcd(int16_t *size) {
   if (size) *size = (int16_t)sizeof shared_rcd;

@@ -12,8 +12,7 @@ void alert_format(const char *fmt, va_list ap) {
 }
 
 void alert_button_text(int16_t id, const char *text, char *out, size_t size) {
-  bool plain = text[0] == '~' || text[0] == '&' ||
-               (id == ALERT_BTN_TOP && !strcmp(text, "OK")) ||
+  bool plain = text[0] == '~' || text[0] == '&' || (id == ALERT_BTN_TOP && !strcmp(text, "OK")) ||
                (id == ALERT_BTN_MIDDLE && !strcmp(text, "Cancel"));
   snprintf(out, size, plain ? "%s" : "~%s", text);
 }

@@ -57,7 +57,7 @@ char *get_str_response(const char *prompt, char *buf, int16_t size) {
   response.buf = buf;
   response.size = size;
   response.result = nullptr;
-  buf[size - 1] = 0; // the default answer is read within the buffer
+  buf[size - 1] = 0;  // the default answer is read within the buffer
   if (!new_dialog(WT_MODAL, RID_RESPONSE, _CB_QAR_RESPONSE, 0)) qar_interr(34532);
   return response.result;
 }

@@ -14,15 +14,15 @@ enum {
   RID_ALERT_NOTE = 9053,
   RID_RESPONSE = 9059,
   RID_ABOUT = 9050,
-  ALERT_BTN_TOP = 1,    // first answer, default
-  ALERT_BTN_MIDDLE = 2, // third answer (also Esc)
-  ALERT_BTN_BOTTOM = 4, // second answer
+  ALERT_BTN_TOP = 1,     // first answer, default
+  ALERT_BTN_MIDDLE = 2,  // third answer (also Esc)
+  ALERT_BTN_BOTTOM = 4,  // second answer
   ALERT_TEXT = 5
 };
 
 struct AlertState {
-  const char *button[3]; // texts of buttons 1, 4 and 2; NULL hides one
-  int16_t result;        // the control id pressed, -1 while none
+  const char *button[3];  // texts of buttons 1, 4 and 2; NULL hides one
+  int16_t result;         // the control id pressed, -1 while none
 };
 extern AlertState qar_alert;
 

@@ -7,7 +7,7 @@
 #include "toolkit/stddlg/internal.h"
 
 static FILE_SPEC cmd_spec;
-static int16_t cmd_count; // 0 or 1
+static int16_t cmd_count;  // 0 or 1
 
 static char upper(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; }
 
@@ -81,7 +81,7 @@ void cmdline_file(const char *cmdline) {
 }
 
 int16_t count_files(int16_t *print, int16_t *count) {
-  if (print) *print = 0; // printing from the command line is not offered
+  if (print) *print = 0;  // printing from the command line is not offered
   if (count) *count = cmd_count;
   return cmd_count;
 }

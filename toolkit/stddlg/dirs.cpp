@@ -7,13 +7,13 @@
 #include "toolkit/core/internal.h"
 #include "toolkit/stddlg/internal.h"
 
-DIRECTORY _DEFAULT_DIR; // empty: the current directory
+DIRECTORY _DEFAULT_DIR;  // empty: the current directory
 
 // The remembered directories are kept at full length: a current directory
 // deeper than a DIRECTORY holds must not keep the program from starting or
 // from coming back to it.
-static char *saved_dir;   // save_dir's block, or NULL
-static char *startup_blk; // startup_dir's block, or NULL
+static char *saved_dir;    // save_dir's block, or NULL
+static char *startup_blk;  // startup_dir's block, or NULL
 
 static int16_t is_separator(char c) { return c == '\\' || c == '/'; }
 
@@ -76,7 +76,7 @@ static char *current_dir_block(void) {
 void save_dir(void) {
   char *blk = current_dir_block();
   if (blk == NULL) qar_interr(36004);
-  qmem_free(saved_dir); // only one saved directory exists
+  qmem_free(saved_dir);  // only one saved directory exists
   saved_dir = blk;
 }
 

@@ -14,10 +14,10 @@ int16_t qar_change_to_path(char *path);
 
 // Results of qar_parse_cmdline_file.
 enum {
-  CMDFILE_NONE = 0,     // no file named
-  CMDFILE_OK = 1,       // *spec holds the file
-  CMDFILE_TOO_LONG = 2, // the name does not fit a file name
-  CMDFILE_BAD_DIR = 3   // its directory cannot be entered or spelled
+  CMDFILE_NONE = 0,      // no file named
+  CMDFILE_OK = 1,        // *spec holds the file
+  CMDFILE_TOO_LONG = 2,  // the name does not fit a file name
+  CMDFILE_BAD_DIR = 3    // its directory cannot be entered or spelled
 };
 // Takes the first word of a command line apart into *spec: its directory
 // part (up to the last slash or backslash) resolved to an absolute

@@ -33,8 +33,7 @@ static SLIST_VALUE ext_value(const char *ext) {
 }
 
 // Adds one entry; 0 when the list refused it.
-static int16_t add_entry(SLIST list, char key, const char *text, SLIST_VALUE value,
-                         int16_t keyed) {
+static int16_t add_entry(SLIST list, char key, const char *text, SLIST_VALUE value, int16_t keyed) {
   char buf[CCHMAXFINDNAME + 4];
   if (keyed)
     snprintf(buf, sizeof buf, "%c%s", key, text);
@@ -78,7 +77,7 @@ SLIST list_files(const char *type, const char *pattern, int16_t dirs) {
   const int16_t keyed = brackets || drives;
   const USHORT attr = (dirs_only || (dirs && type[0] == '\0')) ? FILE_DIRECTORY : FILE_NORMAL;
 
-  static FILEFINDBUF found; // large; the listing is not re-entered
+  static FILEFINDBUF found;  // large; the listing is not re-entered
   HDIR hdir = HDIR_NONE;
   USHORT rc = DosFindFirst("*.*", &hdir, attr, &found);
   int16_t ok = 1;

@@ -1,7 +1,7 @@
 // Strings of the program's string tables: one into a buffer, or a range
 // of them as a list.
-#include "toolkit/stddlg/alert_state.h"
 #include "platform/pmres.h"
+#include "toolkit/stddlg/alert_state.h"
 #include "toolkit/util/internal.h"
 
 // Each string of list_res_str is read through a buffer of this size.

@@ -47,9 +47,7 @@ SLIST slist_new(void) {
   return list;
 }
 
-int16_t slist_valid(const void *p) {
-  return p && *(const uint8_t *)p == SLIST_MARKER ? 1 : 0;
-}
+int16_t slist_valid(const void *p) { return p && *(const uint8_t *)p == SLIST_MARKER ? 1 : 0; }
 
 SLIST_ELT slist_first(SLIST list) { return list ? list->first : nullptr; }
 
@@ -198,7 +196,8 @@ void slist_dbg(SLIST list) {
 }
 
 int16_t slist_append(SLIST list, SLIST_ELT *tail, const char *s, SLIST_VALUE value) {
-  if (!list || !tail || !s || slist_valid(s) || (*tail ? (*tail)->next != nullptr : list->first != nullptr)) {
+  if (!list || !tail || !s || slist_valid(s) ||
+      (*tail ? (*tail)->next != nullptr : list->first != nullptr)) {
     _QARERRNO = QERR_ARGUMENT;
     return 0;
   }

@@ -6,9 +6,9 @@
 int16_t _QAR_CARET_WIDTH = 0;
 int16_t _QAR_CARET_HEIGHT = 0;
 
-static HWND caret_hwnd;     // client owning the window-system caret, or 0
-static CARET_RCD last_shown; // the values last given to the window system
-static bool pump_hidden;    // process_events hid it
+static HWND caret_hwnd;       // client owning the window-system caret, or 0
+static CARET_RCD last_shown;  // the values last given to the window system
+static bool pump_hidden;      // process_events hid it
 
 static void show_caret(WINDOW w) {
   if (get_front_window() != w || !w->hwnd) return;

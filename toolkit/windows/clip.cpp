@@ -9,7 +9,7 @@ void clip_remove(WINDOW w) {
 }
 
 void clip_apply(WINDOW w) {
-  if (!w->ps) return; // controls and print windows only store the rectangle
+  if (!w->ps) return;  // controls and print windows only store the rectangle
   int16_t h = win_height(w);
   RECTL r{w->clip.left, (LONG)h - w->clip.bottom, w->clip.right, (LONG)h - w->clip.top};
   w->clip_rgn = wps_set_clip(w->ps, w->clip_rgn, &r);

@@ -78,12 +78,12 @@ void close_window(WINDOW win) {
   }
   if (!win_is_live(win)) return;
   if (win != _STD_WIN) {
-    if (!win->frame) { // print window: the record alone
+    if (!win->frame) {  // print window: the record alone
       win_free_record(win);
       return;
     }
     if (!WinDestroyWindow(win->frame)) qar_interr(41036);
-    if (win_is_live(win)) win_free_on_destroy(win); // no destroy message came
+    if (win_is_live(win)) win_free_on_destroy(win);  // no destroy message came
     return;
   }
   qar_task_frame_free = true;

@@ -13,12 +13,12 @@ struct ControlClass {
 
 // Types 8..13.
 static const ControlClass control_classes[6] = {
-    {WC_BUTTON, BS_PUSHBUTTON},                   // CT_PUSH_BUTTON
-    {WC_BUTTON, BS_AUTORADIOBUTTON},              // CT_RADIO_BUTTON
-    {WC_BUTTON, BS_AUTOCHECKBOX},                 // CT_CHECK_BOX
-    {WC_SCROLLBAR, SBS_HORZ},                     // CT_HSCROLL
-    {WC_SCROLLBAR, SBS_VERT},                     // CT_VSCROLL
-    {WC_ENTRYFIELD, ES_AUTOSCROLL | ES_MARGIN},   // CT_EDIT
+    {WC_BUTTON, BS_PUSHBUTTON},                  // CT_PUSH_BUTTON
+    {WC_BUTTON, BS_AUTORADIOBUTTON},             // CT_RADIO_BUTTON
+    {WC_BUTTON, BS_AUTOCHECKBOX},                // CT_CHECK_BOX
+    {WC_SCROLLBAR, SBS_HORZ},                    // CT_HSCROLL
+    {WC_SCROLLBAR, SBS_VERT},                    // CT_VSCROLL
+    {WC_ENTRYFIELD, ES_AUTOSCROLL | ES_MARGIN},  // CT_EDIT
 };
 
 static inline const ControlClass *control_class(int16_t type) {

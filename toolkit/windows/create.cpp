@@ -192,8 +192,8 @@ static WINDOW reuse_task_frame(const char *title, int16_t vscroll, int16_t hscro
 
 WINDOW new_child_window(const RECT *rect, const char *title, int16_t type, int16_t size,
                         int16_t vscroll, int16_t hscroll, int16_t close, WINDOW parent,
-                        int32_t app_data, int16_t reserved1, int16_t reserved2,
-                        int16_t reserved3, int16_t visible, int16_t enabled) {
+                        int32_t app_data, int16_t reserved1, int16_t reserved2, int16_t reserved3,
+                        int16_t visible, int16_t enabled) {
   if (rect && (rect->bottom < rect->top || rect->right < rect->left)) qar_interr(41063);
   if (type == WT_DOCUMENT && !parent && qar_task_frame_free)
     return reuse_task_frame(title, vscroll, hscroll, app_data);
@@ -207,8 +207,8 @@ WINDOW new_child_window(const RECT *rect, const char *title, int16_t type, int16
 
 WINDOW new_window(const RECT *rect, const char *title, int16_t type, int16_t size, int16_t vscroll,
                   int16_t hscroll, int16_t close) {
-  return new_child_window(rect, title, type, size, vscroll, hscroll, close, nullptr, 0, 0, 0, 0,
-                          1, 1);
+  return new_child_window(rect, title, type, size, vscroll, hscroll, close, nullptr, 0, 0, 0, 0, 1,
+                          1);
 }
 
 WINDOW new_control(const RECT *rect, const char *title, int16_t type, WINDOW parent,
@@ -232,10 +232,10 @@ static HWND create_control(WINDOW w, WINDOW parent, const RECT *rc, const char *
   const ControlClass *cc = control_class(type);
   ULONG style = cc->style | WS_TABSTOP | (visible ? WS_VISIBLE : 0);
   int16_t ph = win_height(parent);
-  HWND h = WinCreateWindow(parent->hwnd, cc->cls, title ? title : "", style, r.left,
-                           (SHORT)(ph - r.bottom), (SHORT)(r.right - r.left),
-                           (SHORT)(r.bottom - r.top), parent->hwnd, HWND_TOP, (USHORT)id,
-                           nullptr, nullptr);
+  HWND h =
+      WinCreateWindow(parent->hwnd, cc->cls, title ? title : "", style, r.left,
+                      (SHORT)(ph - r.bottom), (SHORT)(r.right - r.left), (SHORT)(r.bottom - r.top),
+                      parent->hwnd, HWND_TOP, (USHORT)id, nullptr, nullptr);
   if (!h) {
     qar_pmerror();
     qar_interr(34101);

@@ -8,7 +8,7 @@ struct POINTER_ENTRY {
   int16_t id;
   HPOINTER ptr;
 };
-POINTER_ENTRY *cache; // grown by one entry per new id
+POINTER_ENTRY *cache;  // grown by one entry per new id
 int16_t cache_count;
 
 HPOINTER sys_pointer(SHORT sptr) { return WinQuerySysPointer(HWND_DESKTOP, sptr, FALSE); }
@@ -37,11 +37,9 @@ HPOINTER pointer_of(int16_t id) {
   }
 }
 
-HPOINTER window_pointer(WINDOW w) {
-  return w && w->pointer ? w->pointer : sys_pointer(SPTR_ARROW);
-}
+HPOINTER window_pointer(WINDOW w) { return w && w->pointer ? w->pointer : sys_pointer(SPTR_ARROW); }
 
-} // namespace
+}  // namespace
 
 void set_cursor(WINDOW win, int16_t id) {
   win_require_live(win, 41065);

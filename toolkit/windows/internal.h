@@ -8,8 +8,8 @@
 // Record tags.
 enum : uint16_t {
   TAG_LIVE = 72,
-  TAG_BUILDING = 73, // from allocation until its window-system window exists
-  TAG_RETIRED = 80,  // the task window's record once it stops being a document
+  TAG_BUILDING = 73,  // from allocation until its window-system window exists
+  TAG_RETIRED = 80,   // the task window's record once it stops being a document
   TAG_DIALOG = 96
 };
 
@@ -23,8 +23,8 @@ enum : uint16_t {
 };
 
 struct CARET_RCD {
-  int16_t h, v;  // left edge, top edge (top-down)
-  int16_t height; // 0: the caret is off
+  int16_t h, v;    // left edge, top edge (top-down)
+  int16_t height;  // 0: the caret is off
   int16_t width;
 };
 
@@ -44,12 +44,12 @@ struct WINDOW_RCD {
   int16_t hscroll_flag;
   int16_t type;
   DRAW_CTOOLS tools;
-  HPOINTER pointer; // 0: the system arrow
+  HPOINTER pointer;  // 0: the system arrow
   int16_t cursor_id;
   CARET_RCD caret;
   RECT clip;
-  WINDOW next;         // window list, newest first
-  void *disabled_list; // dialogs: windows disabled while a modal dialog runs
+  WINDOW next;          // window list, newest first
+  void *disabled_list;  // dialogs: windows disabled while a modal dialog runs
   // Beyond the fields above: the clip region made from `clip` in ps.
   HRGN clip_rgn;
 };
@@ -70,8 +70,8 @@ WINDOW win_find(HWND hwnd);
 // The record of a frame handle, or NULL.
 WINDOW win_find_frame(HWND frame);
 bool win_in_list(WINDOW w);
-bool win_is_live(WINDOW w);  // in the list, tag 72 or 73
-bool win_is_valid(WINDOW w); // in the list, tag 72 or 96
+bool win_is_live(WINDOW w);   // in the list, tag 72 or 73
+bool win_is_valid(WINDOW w);  // in the list, tag 72 or 96
 void win_list_push(WINDOW w);
 bool win_list_unlink(WINDOW w);
 // Live or dialog, else internal error `err`.
@@ -96,8 +96,7 @@ WINDOW get_cur_window_raw(void);
 // construction or a live one (41087 otherwise); 41023 when it has none.
 HPS win_ps(WINDOW w);
 // The first window: the task window.
-WINDOW win_create_task(int16_t type, int16_t size, int16_t vscroll, int16_t hscroll,
-                       int16_t close);
+WINDOW win_create_task(int16_t type, int16_t size, int16_t vscroll, int16_t hscroll, int16_t close);
 
 // ---- Creation, freeing, painting ----------------------------------------------
 // Frees the record of a destroyed window: E_ACTIVATE 0 for the standard
@@ -115,7 +114,7 @@ void paint_background(HWND hwnd);
 void win_resize(WINDOW w, MPARAM mp1, MPARAM mp2);
 // The update rectangle (bottom-up) and its flip height; reset: everything.
 void update_rect_reset(void);
-extern int16_t qar_paint_nesting; // carets wait while painting
+extern int16_t qar_paint_nesting;  // carets wait while painting
 // Removes and re-applies the clip region made from the record's clip.
 void clip_remove(WINDOW w);
 void clip_apply(WINDOW w);
@@ -135,18 +134,18 @@ void wps_remove_clip(HPS ps, HRGN *rgn);
 void wps_fill_background(HPS ps, const RECTL *rcl);
 
 // ---- Carets and pointers (toolkit/windows/caret.cpp, cursor.cpp) -------------------
-void caret_activate(WINDOW w);   // w gained the focus
-void caret_deactivate(WINDOW w); // w lost the focus
-void caret_refresh(bool force);  // after a resize, or when the caret moved
-void caret_pump_hide(void);      // process_events hides the caret ...
-void caret_pump_show(bool hidden); // ... and shows it again at its end
-void qar_pointer_for(WINDOW w);  // mouse moved over w: put up its pointer
-void qar_pointer_unhide(void);   // show the pointer obscure_cursor hid
-void qar_pointer_reset(void);    // wait cursor over: the task window's pointer
+void caret_activate(WINDOW w);      // w gained the focus
+void caret_deactivate(WINDOW w);    // w lost the focus
+void caret_refresh(bool force);     // after a resize, or when the caret moved
+void caret_pump_hide(void);         // process_events hides the caret ...
+void caret_pump_show(bool hidden);  // ... and shows it again at its end
+void qar_pointer_for(WINDOW w);     // mouse moved over w: put up its pointer
+void qar_pointer_unhide(void);      // show the pointer obscure_cursor hid
+void qar_pointer_reset(void);       // wait cursor over: the task window's pointer
 
 // ---- Dialogs (built with the dialog engine) ----------------------------------------
-void dialog_close(WINDOW dlg);              // closes a dialog record
-HWND dialog_item(int16_t id);               // item id of the current dialog, or 0
+void dialog_close(WINDOW dlg);  // closes a dialog record
+HWND dialog_item(int16_t id);   // item id of the current dialog, or 0
 void dialog_enable_modeless(WINDOW dlg, int16_t on);
 
 #endif

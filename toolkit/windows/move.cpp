@@ -47,7 +47,7 @@ RECT frame_rect_for(WINDOW w, const RECT *client) {
 
 void move_window(WINDOW win, const RECT *rect) {
   win_require_valid(win, 41001);
-  if (!win->frame) return; // print windows have no window
+  if (!win->frame) return;  // print windows have no window
   RECT r;
   if (rect) {
     r = win_is_control(win) ? *rect : frame_rect_for(win, rect);

@@ -4,7 +4,7 @@
 
 #include "toolkit/windows/internal.h"
 
-static char title_buf[256]; // valid until the next decoration
+static char title_buf[256];  // valid until the next decoration
 
 const char *decorate_title(const char *title) {
   const char *app = qar_appl() && qar_appl()->appl_name ? qar_appl()->appl_name : "";

@@ -10,7 +10,7 @@ WINDOW qar_win_building;
 bool qar_task_frame_free;
 PFNWP qar_frame_proc;
 
-static WINDOW win_cache; // the record found last
+static WINDOW win_cache;  // the record found last
 // The class procedure of each control type (8..13) that CONTROLWNDPROC
 // replaces.
 static PFNWP control_procs[6];

@@ -23,7 +23,7 @@ int Usage() {
   std::fprintf(stderr, "usage: qarrc -o out.cpp source.rc...\n");
   return 1;
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
   const char *outPath = nullptr;

@@ -15,8 +15,8 @@ struct AccelFlag {
 };
 
 const AccelFlag kAccelFlags[] = {
-    {"SHIFT", AF_SHIFT}, {"CONTROL", AF_CONTROL},     {"ALT", AF_ALT},
-    {"LONEKEY", AF_LONEKEY}, {"HELP", AF_HELP}, {"SYSCOMMAND", AF_SYSCOMMAND},
+    {"SHIFT", AF_SHIFT},     {"CONTROL", AF_CONTROL}, {"ALT", AF_ALT},
+    {"LONEKEY", AF_LONEKEY}, {"HELP", AF_HELP},       {"SYSCOMMAND", AF_SYSCOMMAND},
 };
 
 const AccelFlag *FindFlag(const std::string &word) {
@@ -59,7 +59,7 @@ bool ParseEntry(RcLexer *lx, const RcToken &keyTok, unsigned *fs, unsigned *key,
   *cmd = (unsigned)value;
   return true;
 }
-} // namespace
+}  // namespace
 
 bool RcParseAccel(RcLexer *lx, const RcToken &keyword, RcUnit *unit) {
   unsigned long id;
@@ -78,7 +78,9 @@ bool RcParseAccel(RcLexer *lx, const RcToken &keyword, RcUnit *unit) {
     unsigned fs, key, cmd;
     if (!ParseEntry(lx, tok, &fs, &key, &cmd)) return false;
     unsigned long pick = (unsigned long)(fs & (AF_CHAR | AF_VIRTUALKEY | AF_SHIFT | AF_CONTROL |
-                                               AF_ALT | AF_LONEKEY)) << 16 | key;
+                                               AF_ALT | AF_LONEKEY))
+                             << 16 |
+                         key;
     if (!keys.insert(pick).second) {
       RcError(lx->file, tok.line, "this key is already in the table");
       return false;

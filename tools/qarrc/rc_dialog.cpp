@@ -13,7 +13,7 @@
 
 namespace {
 constexpr unsigned long kMaxUnits = 32767;
-constexpr unsigned long kNoId = 0xFFFF; // items nobody addresses may share it
+constexpr unsigned long kNoId = 0xFFFF;  // items nobody addresses may share it
 
 struct RcFlag {
   const char *word;
@@ -21,7 +21,7 @@ struct RcFlag {
 };
 
 const RcFlag kFrameFlags[] = {
-    {"TITLEBAR", FCF_TITLEBAR}, {"SYSMENU", FCF_SYSMENU}, {"DLGBORDER", FCF_DLGBORDER},
+    {"TITLEBAR", FCF_TITLEBAR}, {"SYSMENU", FCF_SYSMENU},   {"DLGBORDER", FCF_DLGBORDER},
     {"BORDER", FCF_BORDER},     {"NOBORDER", FCF_NOBORDER},
 };
 
@@ -29,7 +29,7 @@ const RcFlag kFrameFlags[] = {
 const RcFlag kCommonFlags[] = {
     {"TABSTOP", WS_TABSTOP}, {"GROUP", WS_GROUP}, {"DISABLED", WS_DISABLED}};
 const RcFlag kPushFlags[] = {{"DEFAULT", BS_DEFAULT}};
-const RcFlag kCheckFlags[] = {{"AUTOCHECK", 0}}; // the automatic kind, one above the type
+const RcFlag kCheckFlags[] = {{"AUTOCHECK", 0}};  // the automatic kind, one above the type
 const RcFlag kTextFlags[] = {
     {"WORDBREAK", DT_WORDBREAK}, {"CENTER", DT_CENTER}, {"RIGHT", DT_RIGHT}};
 const RcFlag kEntryFlags[] = {
@@ -41,8 +41,8 @@ enum TextKind { NO_TEXT, TEXT, SYSTEM_ICON };
 
 struct ItemKind {
   const char *word;
-  unsigned cls;       // PMRES_DLG_
-  unsigned long base; // class style bits
+  unsigned cls;        // PMRES_DLG_
+  unsigned long base;  // class style bits
   TextKind text;
   const RcFlag *flags;
   size_t nFlags;
@@ -91,15 +91,15 @@ bool Rect(RcLexer *lx, bool withPosition, unsigned long v[4]) {
 }
 
 // Words of the given tables after an item or the frame, each at most once.
-bool Flags(RcLexer *lx, const RcFlag *a, size_t na, const RcFlag *b, size_t nb,
-           unsigned long *bits, std::set<std::string> *seen) {
+bool Flags(RcLexer *lx, const RcFlag *a, size_t na, const RcFlag *b, size_t nb, unsigned long *bits,
+           std::set<std::string> *seen) {
   for (;;) {
     RcToken tok;
     if (!RcPeek(lx, &tok)) return false;
     if (tok.kind != TK_WORD) return true;
     const RcFlag *f = Find(a, na, tok.text);
     if (!f && b) f = Find(b, nb, tok.text);
-    if (!f) return true; // the next item's keyword, or an error found by the caller
+    if (!f) return true;  // the next item's keyword, or an error found by the caller
     RcNext(lx, &tok);
     if (!seen->insert(tok.text).second) {
       RcError(lx->file, tok.line, "%s given twice", f->word);
@@ -148,7 +148,7 @@ bool ParseItem(RcLexer *lx, const ItemKind &k, std::string *out, std::set<unsign
   *out += text;
   return true;
 }
-} // namespace
+}  // namespace
 
 bool RcParseDialog(RcLexer *lx, const RcToken &keyword, RcUnit *unit) {
   unsigned long id;
@@ -183,7 +183,7 @@ bool RcParseDialog(RcLexer *lx, const RcToken &keyword, RcUnit *unit) {
   std::string bytes;
   for (unsigned long v : r) RcPut16(&bytes, unsigned(v));
   Put32(&bytes, fcf);
-  Put32(&bytes, 0); // frame style: dialogs are shown by their program
+  Put32(&bytes, 0);  // frame style: dialogs are shown by their program
   RcPut16(&bytes, unsigned(title.size()));
   bytes += title;
   size_t countAt = bytes.size();

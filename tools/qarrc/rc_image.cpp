@@ -13,11 +13,11 @@ struct ImageKind {
   unsigned type;
   unsigned bits;
   bool hotSpot;
-  const char *pixels; // the character of pixel value 0, 1, ...
+  const char *pixels;  // the character of pixel value 0, 1, ...
 };
 
 const ImageKind kKinds[] = {
-    {"POINTER", RT_POINTER, 2, true, ".#o~"}, // transparent, black, white, inverted
+    {"POINTER", RT_POINTER, 2, true, ".#o~"},  // transparent, black, white, inverted
     {"ICON", RT_ICON, 2, true, ".#o~"},
     {"BITMAP", RT_BITMAP, 1, false, "01"},
 };
@@ -42,7 +42,7 @@ bool PutRow(RcLexer *lx, const ImageKind &k, const RcToken &row, unsigned cx, st
   *out += packed;
   return true;
 }
-} // namespace
+}  // namespace
 
 bool RcParseImage(RcLexer *lx, const RcToken &keyword, RcUnit *unit) {
   const ImageKind *k = nullptr;

@@ -12,17 +12,18 @@ struct KeyName {
   unsigned vk;
 };
 
-#define KEY(name) {#name, name}
+#define KEY(name) \
+  { #name, name }
 const KeyName kKeys[] = {
-    KEY(VK_BREAK),    KEY(VK_BACKSPACE), KEY(VK_TAB),      KEY(VK_BACKTAB),   KEY(VK_NEWLINE),
-    KEY(VK_SHIFT),    KEY(VK_CTRL),      KEY(VK_ALT),      KEY(VK_ALTGRAF),   KEY(VK_PAUSE),
-    KEY(VK_CAPSLOCK), KEY(VK_ESC),       KEY(VK_SPACE),    KEY(VK_PAGEUP),    KEY(VK_PAGEDOWN),
-    KEY(VK_END),      KEY(VK_HOME),      KEY(VK_LEFT),     KEY(VK_UP),        KEY(VK_RIGHT),
-    KEY(VK_DOWN),     KEY(VK_PRINTSCRN), KEY(VK_INSERT),   KEY(VK_DELETE),    KEY(VK_SCRLLOCK),
+    KEY(VK_BREAK),    KEY(VK_BACKSPACE), KEY(VK_TAB),    KEY(VK_BACKTAB), KEY(VK_NEWLINE),
+    KEY(VK_SHIFT),    KEY(VK_CTRL),      KEY(VK_ALT),    KEY(VK_ALTGRAF), KEY(VK_PAUSE),
+    KEY(VK_CAPSLOCK), KEY(VK_ESC),       KEY(VK_SPACE),  KEY(VK_PAGEUP),  KEY(VK_PAGEDOWN),
+    KEY(VK_END),      KEY(VK_HOME),      KEY(VK_LEFT),   KEY(VK_UP),      KEY(VK_RIGHT),
+    KEY(VK_DOWN),     KEY(VK_PRINTSCRN), KEY(VK_INSERT), KEY(VK_DELETE),  KEY(VK_SCRLLOCK),
     KEY(VK_NUMLOCK),  KEY(VK_ENTER),     KEY(VK_SYSRQ),
 };
 #undef KEY
-} // namespace
+}  // namespace
 
 unsigned RcVirtualKey(const std::string &name) {
   for (const KeyName &k : kKeys)

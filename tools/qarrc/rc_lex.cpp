@@ -50,7 +50,8 @@ void SkipSpace(RcLexer *lx) {
 bool LexNumber(RcLexer *lx, RcToken *tok) {
   const std::string &s = *lx->src;
   int base = 10;
-  if (s[lx->pos] == '0' && lx->pos + 1 < s.size() && (s[lx->pos + 1] == 'x' || s[lx->pos + 1] == 'X')) {
+  if (s[lx->pos] == '0' && lx->pos + 1 < s.size() &&
+      (s[lx->pos + 1] == 'x' || s[lx->pos + 1] == 'X')) {
     base = 16;
     lx->pos += 2;
   }
@@ -58,7 +59,7 @@ bool LexNumber(RcLexer *lx, RcToken *tok) {
   size_t digits = 0;
   while (lx->pos < s.size()) {
     char c = s[lx->pos];
-    int d = (c >= '0' && c <= '9')                ? c - '0'
+    int d = (c >= '0' && c <= '9')                 ? c - '0'
             : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
             : (base == 16 && c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                    : -1;
@@ -134,7 +135,7 @@ bool Lex(RcLexer *lx, RcToken *tok) {
     RcError(lx->file, lx->line, "unexpected byte 0x%02X", u);
   return false;
 }
-} // namespace
+}  // namespace
 
 bool RcNext(RcLexer *lx, RcToken *tok) {
   if (lx->havePeek) {

@@ -7,10 +7,10 @@
 
 enum RcTokKind {
   TK_EOF,
-  TK_WORD,   // keyword or key name: letters, digits and "_", not starting with a digit
-  TK_NUMBER, // decimal or 0x hexadecimal, at most 32 bits
-  TK_STRING, // "..." with its escapes resolved, in code page 850
-  TK_CHAR,   // '.' : one code page 850 character; its byte is the number
+  TK_WORD,    // keyword or key name: letters, digits and "_", not starting with a digit
+  TK_NUMBER,  // decimal or 0x hexadecimal, at most 32 bits
+  TK_STRING,  // "..." with its escapes resolved, in code page 850
+  TK_CHAR,    // '.' : one code page 850 character; its byte is the number
   TK_LBRACE,
   TK_RBRACE,
 };
@@ -18,8 +18,8 @@ enum RcTokKind {
 struct RcToken {
   RcTokKind kind;
   int line;
-  std::string text;    // the word, or the bytes of a string
-  unsigned long value; // number, or the byte of a character
+  std::string text;     // the word, or the bytes of a string
+  unsigned long value;  // number, or the byte of a character
 };
 
 struct RcLexer {
@@ -38,7 +38,8 @@ bool RcNext(RcLexer *lx, RcToken *tok);
 bool RcPeek(RcLexer *lx, RcToken *tok);
 
 // Reports "file:line: message" on standard error.
-void RcError(const char *file, int line, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+void RcError(const char *file, int line, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // A short description of a token for error messages ("end of file", "'{'",
 // "number 12", "word FOO", "a string").

@@ -10,19 +10,15 @@ constexpr unsigned kSeparatorId = 0xFFFF;
 
 struct MenuFlag {
   const char *word;
-  unsigned style; // MIS_ bits it adds
-  unsigned attr;  // MIA_ bits it adds
+  unsigned style;  // MIS_ bits it adds
+  unsigned attr;   // MIA_ bits it adds
 };
 
 const MenuFlag kMenuFlags[] = {
-    {"DISABLED", 0, MIA_DISABLED},
-    {"CHECKED", 0, MIA_CHECKED},
-    {"STATIC", MIS_STATIC, 0},
-    {"BUTTONSEPARATOR", MIS_BUTTONSEPARATOR, 0},
-    {"BREAK", MIS_BREAK, 0},
-    {"BREAKSEPARATOR", MIS_BREAKSEPARATOR, 0},
-    {"HELP", MIS_HELP, 0},
-    {"SYSCOMMAND", MIS_SYSCOMMAND, 0},
+    {"DISABLED", 0, MIA_DISABLED}, {"CHECKED", 0, MIA_CHECKED},
+    {"STATIC", MIS_STATIC, 0},     {"BUTTONSEPARATOR", MIS_BUTTONSEPARATOR, 0},
+    {"BREAK", MIS_BREAK, 0},       {"BREAKSEPARATOR", MIS_BREAKSEPARATOR, 0},
+    {"HELP", MIS_HELP, 0},         {"SYSCOMMAND", MIS_SYSCOMMAND, 0},
 };
 
 // Style bits of which an item may carry one at most, with their words.
@@ -65,7 +61,8 @@ bool ParseFlags(RcLexer *lx, unsigned *style, unsigned *attr) {
   return true;
 }
 
-void PutItem(std::string *out, unsigned style, unsigned attr, unsigned id, const std::string &text) {
+void PutItem(std::string *out, unsigned style, unsigned attr, unsigned id,
+             const std::string &text) {
   RcPut16(out, style);
   RcPut16(out, attr);
   RcPut16(out, id);
@@ -133,7 +130,7 @@ bool ParseItems(RcLexer *lx, int depth, std::string *out) {
   RcPatch16(out, countAt, count);
   return true;
 }
-} // namespace
+}  // namespace
 
 bool RcParseMenu(RcLexer *lx, const RcToken &keyword, RcUnit *unit) {
   unsigned long id;

@@ -6,15 +6,15 @@
 namespace {
 struct RcStatement {
   const char *keyword;
-  RcStatementFn parse; // NULL: reserved keyword, not supported yet
+  RcStatementFn parse;  // NULL: reserved keyword, not supported yet
 };
 
 const RcStatement kStatements[] = {
-    {"STRING", RcParseString},  {"MENU", RcParseMenu}, {"ACCELTABLE", RcParseAccel},
-    {"POINTER", RcParseImage},  {"ICON", RcParseImage}, {"BITMAP", RcParseImage},
+    {"STRING", RcParseString}, {"MENU", RcParseMenu},  {"ACCELTABLE", RcParseAccel},
+    {"POINTER", RcParseImage}, {"ICON", RcParseImage}, {"BITMAP", RcParseImage},
     {"DIALOG", RcParseDialog},
 };
-} // namespace
+}  // namespace
 
 bool RcParseFile(const char *file, const std::string &src, RcUnit *unit) {
   RcLexer lx;
@@ -28,8 +28,9 @@ bool RcParseFile(const char *file, const std::string &src, RcUnit *unit) {
       for (const RcStatement &s : kStatements)
         if (tok.text == s.keyword) st = &s;
     if (!st) {
-      RcError(file, tok.line, "statement expected (STRING, MENU, ACCELTABLE, POINTER, ICON, "
-                              "BITMAP, DIALOG), found %s",
+      RcError(file, tok.line,
+              "statement expected (STRING, MENU, ACCELTABLE, POINTER, ICON, "
+              "BITMAP, DIALOG), found %s",
               RcDescribe(tok).c_str());
       return false;
     }

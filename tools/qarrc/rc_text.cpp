@@ -66,7 +66,7 @@ int DecodeEscape(const std::string &src, size_t *pos, std::string *err) {
     return -1;
   }
 }
-} // namespace
+}  // namespace
 
 bool RcDecodeLiteral(const std::string &src, size_t *pos, char quote, std::string *out,
                      std::string *err) {

@@ -10,16 +10,16 @@
 #include <vector>
 
 struct RcResource {
-  unsigned type; // RT_ of pmres.h
+  unsigned type;  // RT_ of pmres.h
   unsigned id;
   std::string bytes;
   std::string file;
-  int line; // where the statement starts
+  int line;  // where the statement starts
 };
 
 struct RcUnit {
-  std::vector<RcResource> resources;   // in the order of the sources
-  std::map<unsigned, size_t> byKey;    // type << 16 | id -> index in resources
+  std::vector<RcResource> resources;  // in the order of the sources
+  std::map<unsigned, size_t> byKey;   // type << 16 | id -> index in resources
 };
 
 // Appends a little-endian 16-bit value.

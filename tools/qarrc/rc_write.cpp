@@ -35,14 +35,15 @@ bool WriteAll(std::FILE *f, const RcUnit &unit, const std::vector<std::string> &
       const RcResource &r = unit.resources[i];
       std::fprintf(f, "    {%u, %u, %zuu, kRes%zu},\n", r.type, r.id, r.bytes.size(), i);
     }
-    std::fprintf(f, "};\n\n// The program's own resources, registered before main runs.\n"
-                    "[[maybe_unused]] const BOOL kRegistered =\n"
-                    "    PmResRegister(0, kResources, sizeof kResources / sizeof kResources[0]);\n");
+    std::fprintf(f,
+                 "};\n\n// The program's own resources, registered before main runs.\n"
+                 "[[maybe_unused]] const BOOL kRegistered =\n"
+                 "    PmResRegister(0, kResources, sizeof kResources / sizeof kResources[0]);\n");
   }
   std::fprintf(f, "} // namespace\n");
   return !std::ferror(f);
 }
-} // namespace
+}  // namespace
 
 bool RcWriteCpp(const RcUnit &unit, const std::vector<std::string> &sources, const char *outPath) {
   std::string tmp = std::string(outPath) + ".tmp";

@@ -13,8 +13,8 @@ struct ItemRow {
   USHORT dialog, id;
   const char *cls;
   SHORT x, y, cx, cy;
-  const char *text; // nullptr: not checked (texts the toolkit fills in)
-  ULONG style;      // bits that must be set
+  const char *text;  // nullptr: not checked (texts the toolkit fills in)
+  ULONG style;       // bits that must be set
 };
 
 const ItemRow kItems[] = {
@@ -154,4 +154,4 @@ TEST(DialogResources, TheAboutBoxHasEightCentredLines) {
   EXPECT_EQ(lines, 8);
   PmResFreeDialog(d);
 }
-} // namespace
+}  // namespace

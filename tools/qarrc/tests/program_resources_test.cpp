@@ -32,7 +32,7 @@ const PMMENUTPLITEM *FindItem(const PMMENUTPL *menu, USHORT id) {
 }
 
 class MenuBar : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     bar = PmResLoadMenu(0, 9001);
     ASSERT_NE(bar, nullptr);
@@ -69,13 +69,14 @@ TEST_F(MenuBar, SeparatorsSplitTheMenus) {
       {256, {257, 258, 261, 262, 263, SEP, 266, SEP, 268, 271}},
       {512, {515, 516, 517, 518, SEP, 520, 521, SEP, 523, 524, SEP, 526}},
       {768, {769, 770, SEP, 772, SEP, 774, 775, 776, SEP, 778, 779, 780, SEP, 782, 783, 784}},
-      {1024, {1025, 1026, SEP, 1028, 1029, SEP, 1031, 1032, 1033, 1034, SEP, 1036, 1037, 1038,
-              1039, SEP, 1041, 1042}},
+      {1024,
+       {1025, 1026, SEP, 1028, 1029, SEP, 1031, 1032, 1033, 1034, SEP, 1036, 1037, 1038, 1039, SEP,
+        1041, 1042}},
       {1280, {1281, 1282, 1283, 1284, SEP, 1286, 1287, SEP, 1289, 1290}},
       {1536, {1537, SEP, 1539, 1540, SEP, 1542, 1543, 1544, 1545, 1546, SEP, 1548}},
       {1792, {1793, SEP, 1795, 1796, 1797, 1798, 1799, SEP, 1801, 1802, 1803, 1804, 1805, 1806}},
-      {5120, {5121, SEP, 5122, 5123, 5124, SEP, 5120, 5129, 5130, 5131, 5126, 5150, 5149, SEP,
-              5135, 5137, 5138, 5140, 5143, 5144, 5145, 5147}},
+      {5120, {5121, SEP,  5122, 5123, 5124, SEP,  5120, 5129, 5130, 5131, 5126,
+              5150, 5149, SEP,  5135, 5137, 5138, 5140, 5143, 5144, 5145, 5147}},
   };
   for (const MenuCase &c : cases) {
     const PMMENUTPL *menu = Submenu(c.menu);
@@ -114,14 +115,29 @@ TEST_F(MenuBar, TextsCarryMnemonicsAndShortcuts) {
     const char *text;
   };
   const TextCase cases[] = {
-      {256, "~File"},           {262, "Save ~As..."},        {271, "A~bout QARDraw..."},
-      {515, "Cu~t\tDel"},       {516, "~Copy\tCtrl+Ins"},    {518, "Cl~ear\tShift+Del"},
-      {520, "~Select All\t^A"}, {779, "Rou~nded Rectangle\t^N"}, {1026, "To ~Back\t^F9"},
-      {1281, "~Full View^F"},   {1792, "Fi~ll"},             {1801, "===="},
-      {1802, "||||"},           {1803, "\\\\\\\\"},          {1804, "////"},
-      {1806, "xxxx"},           {5120, "Fon~t"},             {5121, "~Normal\tF5"},
-      {5124, "~Underline\tF8"}, {5129, "  ~Courier"},        {5126, "  ~System"},
-      {5135, " 8 Point"},       {5147, "60 Point"},
+      {256, "~File"},
+      {262, "Save ~As..."},
+      {271, "A~bout QARDraw..."},
+      {515, "Cu~t\tDel"},
+      {516, "~Copy\tCtrl+Ins"},
+      {518, "Cl~ear\tShift+Del"},
+      {520, "~Select All\t^A"},
+      {779, "Rou~nded Rectangle\t^N"},
+      {1026, "To ~Back\t^F9"},
+      {1281, "~Full View^F"},
+      {1792, "Fi~ll"},
+      {1801, "===="},
+      {1802, "||||"},
+      {1803, "\\\\\\\\"},
+      {1804, "////"},
+      {1806, "xxxx"},
+      {5120, "Fon~t"},
+      {5121, "~Normal\tF5"},
+      {5124, "~Underline\tF8"},
+      {5129, "  ~Courier"},
+      {5126, "  ~System"},
+      {5135, " 8 Point"},
+      {5147, "60 Point"},
   };
   for (const TextCase &c : cases) {
     const PMMENUTPLITEM *it = FindItem(bar, c.id);
@@ -137,8 +153,8 @@ TEST_F(MenuBar, FontMenuHasAHeadingAndASecondColumn) {
     const PMMENUTPLITEM &it = font->items[i];
     if (it.style & MIS_SEPARATOR) continue;
     USHORT want = MIS_TEXT;
-    if (it.id == 5120) want |= MIS_STATIC;                // "Fonts"
-    if (it.id == 5150) want |= MIS_BREAKSEPARATOR;        // "~Variable Pitch"
+    if (it.id == 5120) want |= MIS_STATIC;          // "Fonts"
+    if (it.id == 5150) want |= MIS_BREAKSEPARATOR;  // "~Variable Pitch"
     EXPECT_EQ(it.style, want) << "item " << it.id;
   }
   EXPECT_STREQ(font->items[6].text, "Fonts");
@@ -150,21 +166,35 @@ TEST(ProgramResources, AcceleratorTable) {
     USHORT fs, key, cmd;
   };
   const AccelCase want[] = {
-      {AF_VIRTUALKEY | AF_SHIFT, VK_DELETE, 515},   {AF_VIRTUALKEY | AF_CONTROL, VK_INSERT, 516},
-      {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, 517},   {AF_VIRTUALKEY, VK_DELETE, 518},
-      {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 513},  {AF_VIRTUALKEY | AF_HELP, VK_F1, 5376},
-      {AF_VIRTUALKEY, VK_F5, 5121},                 {AF_VIRTUALKEY, VK_F6, 5122},
-      {AF_VIRTUALKEY, VK_F7, 5123},                 {AF_VIRTUALKEY, VK_F8, 5124},
+      {AF_VIRTUALKEY | AF_SHIFT, VK_DELETE, 515},
+      {AF_VIRTUALKEY | AF_CONTROL, VK_INSERT, 516},
+      {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, 517},
+      {AF_VIRTUALKEY, VK_DELETE, 518},
+      {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 513},
+      {AF_VIRTUALKEY | AF_HELP, VK_F1, 5376},
+      {AF_VIRTUALKEY, VK_F5, 5121},
+      {AF_VIRTUALKEY, VK_F6, 5122},
+      {AF_VIRTUALKEY, VK_F7, 5123},
+      {AF_VIRTUALKEY, VK_F8, 5124},
       // The shortcuts the Edit, Shape, Layout and View items show.
-      {AF_CHAR | AF_CONTROL, 'a', 520},             {AF_CHAR | AF_CONTROL, 'd', 521},
-      {AF_CHAR | AF_CONTROL, 'p', 769},             {AF_CHAR | AF_CONTROL, 'z', 770},
-      {AF_CHAR | AF_CONTROL, 't', 772},             {AF_CHAR | AF_CONTROL, 'l', 774},
-      {AF_CHAR | AF_CONTROL, 'b', 775},             {AF_CHAR | AF_CONTROL, 's', 776},
-      {AF_CHAR | AF_CONTROL, 'r', 778},             {AF_CHAR | AF_CONTROL, 'n', 779},
-      {AF_CHAR | AF_CONTROL, 'g', 780},             {AF_CHAR | AF_CONTROL, 'o', 782},
-      {AF_CHAR | AF_CONTROL, 'c', 783},             {AF_CHAR | AF_CONTROL, 'w', 784},
-      {AF_CHAR | AF_CONTROL, 'f', 1281},            {AF_VIRTUALKEY, VK_F9, 1025},
-      {AF_VIRTUALKEY | AF_CONTROL, VK_F9, 1026},    {AF_VIRTUALKEY, VK_F10, 1028},
+      {AF_CHAR | AF_CONTROL, 'a', 520},
+      {AF_CHAR | AF_CONTROL, 'd', 521},
+      {AF_CHAR | AF_CONTROL, 'p', 769},
+      {AF_CHAR | AF_CONTROL, 'z', 770},
+      {AF_CHAR | AF_CONTROL, 't', 772},
+      {AF_CHAR | AF_CONTROL, 'l', 774},
+      {AF_CHAR | AF_CONTROL, 'b', 775},
+      {AF_CHAR | AF_CONTROL, 's', 776},
+      {AF_CHAR | AF_CONTROL, 'r', 778},
+      {AF_CHAR | AF_CONTROL, 'n', 779},
+      {AF_CHAR | AF_CONTROL, 'g', 780},
+      {AF_CHAR | AF_CONTROL, 'o', 782},
+      {AF_CHAR | AF_CONTROL, 'c', 783},
+      {AF_CHAR | AF_CONTROL, 'w', 784},
+      {AF_CHAR | AF_CONTROL, 'f', 1281},
+      {AF_VIRTUALKEY, VK_F9, 1025},
+      {AF_VIRTUALKEY | AF_CONTROL, VK_F9, 1026},
+      {AF_VIRTUALKEY, VK_F10, 1028},
       {AF_VIRTUALKEY | AF_CONTROL, VK_F10, 1029},
   };
   PMACCELTPL *accel = PmResLoadAccel(0, 9001);
@@ -182,7 +212,7 @@ TEST(ProgramResources, AcceleratorTable) {
 }
 
 TEST(ProgramResources, Strings) {
-  char buf[10]; // the toolkit's class-name buffer
+  char buf[10];  // the toolkit's class-name buffer
   EXPECT_EQ(WinLoadString(0, 0, 9011, sizeof buf, buf), 7);
   EXPECT_STREQ(buf, "QARDraw");
   EXPECT_EQ(WinLoadString(0, 0, 9101, 6, buf), 3);
@@ -196,12 +226,11 @@ BYTE Pixel(const PMIMAGETPL *img, int x, int y) { return img->pixels[y * img->cx
 TEST(ProgramResources, PointersAndTheirHotSpots) {
   struct PointerCase {
     USHORT id, hotx, hoty;
-    BYTE atHotSpot; // the shape's point, or the inside of a frame
+    BYTE atHotSpot;  // the shape's point, or the inside of a frame
   };
   const PointerCase cases[] = {
-      {2, 16, 15, PMPIX_BLACK},        {3, 16, 15, PMPIX_BLACK},
-      {11, 5, 3, PMPIX_BLACK},         {12, 15, 16, PMPIX_BLACK},
-      {13, 1, 0, PMPIX_BLACK},         {14, 15, 16, PMPIX_TRANSPARENT},
+      {2, 16, 15, PMPIX_BLACK},        {3, 16, 15, PMPIX_BLACK},  {11, 5, 3, PMPIX_BLACK},
+      {12, 15, 16, PMPIX_BLACK},       {13, 1, 0, PMPIX_BLACK},   {14, 15, 16, PMPIX_TRANSPARENT},
       {15, 15, 16, PMPIX_TRANSPARENT}, {16, 16, 19, PMPIX_BLACK},
   };
   for (const PointerCase &c : cases) {
@@ -227,7 +256,7 @@ TEST(ProgramResources, PointersAndTheirHotSpots) {
 TEST(ProgramResources, CrossHairStrokes) {
   struct CrossCase {
     USHORT id;
-    int half; // pixels of the stroke on each side of the centre line
+    int half;  // pixels of the stroke on each side of the centre line
   };
   for (CrossCase c : {CrossCase{2, 0}, CrossCase{3, 1}}) {
     PMIMAGETPL *img = PmResLoadImage(0, RT_POINTER, c.id);
@@ -290,4 +319,4 @@ TEST(ProgramResources, MissingResourcesFail) {
   EXPECT_EQ(PmResLoadAccel(1, 9001), nullptr);
   EXPECT_EQ(PmResLoadImage(0, RT_POINTER, 1), nullptr);
 }
-} // namespace
+}  // namespace

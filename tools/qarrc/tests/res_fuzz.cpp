@@ -22,7 +22,7 @@ size_t WalkMenu(const PMMENUTPL *m) {
   }
   return sum;
 }
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 1 || size > 1 << 20) return 0;

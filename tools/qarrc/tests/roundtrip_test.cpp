@@ -12,14 +12,17 @@
 namespace {
 struct StringCase {
   USHORT id;
-  const char *text; // code page 850
+  const char *text;  // code page 850
 };
 
 TEST(Roundtrip, StringsKeepTheirEscapesAndCodePage850) {
   const StringCase cases[] = {
       {1, "plain"},
       {2, "tab\there \"quoted\" back\\slash A\xff"},
-      {3, "caf\x82 \x9An\x8B" "c\x94" "d\x82 \xAB"},
+      {3,
+       "caf\x82 \x9An\x8B"
+       "c\x94"
+       "d\x82 \xAB"},
       {4, ""},
       {0x10, "hexadecimal id"},
       {65535, "largest id"},
@@ -109,14 +112,21 @@ TEST(Roundtrip, AcceleratorsKeepKeysFlagsAndCommands) {
 
 struct ImageCase {
   USHORT type, id, cx, cy, hotx, hoty;
-  const char *pixels; // one character a pixel, '0' + value
+  const char *pixels;  // one character a pixel, '0' + value
 };
 
 TEST(Roundtrip, ImagesKeepEveryPixel) {
   const ImageCase cases[] = {
-      {RT_POINTER, 30, 4, 3, 1, 2, "0123" "3210" "0000"},
-      {RT_ICON, 31, 2, 2, 0, 0, "12" "21"},
-      {RT_BITMAP, 32, 9, 2, 0, 0, "101000011" "010111100"},
+      {RT_POINTER, 30, 4, 3, 1, 2,
+       "0123"
+       "3210"
+       "0000"},
+      {RT_ICON, 31, 2, 2, 0, 0,
+       "12"
+       "21"},
+      {RT_BITMAP, 32, 9, 2, 0, 0,
+       "101000011"
+       "010111100"},
   };
   for (const ImageCase &c : cases) {
     PMIMAGETPL *img = PmResLoadImage(0, c.type, c.id);
@@ -138,7 +148,7 @@ TEST(Roundtrip, ImageOfAnotherTypeIsMissing) {
   EXPECT_EQ(WinGetLastError(0), (ULONG)PMERR_RESOURCE_NOT_FOUND);
   EXPECT_EQ(PmResLoadImage(0, RT_POINTER, 32), nullptr);
 }
-} // namespace
+}  // namespace
 
 namespace {
 struct DlgItemCase {
@@ -188,4 +198,4 @@ TEST(Roundtrip, DialogKeepsItsFrameItemsStylesAndTexts) {
   }
   PmResFreeDialog(d);
 }
-} // namespace
+}  // namespace
