@@ -6,6 +6,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "toolkit/core/errors.h"
 #include "toolkit/core/internal.h"
 
 int16_t _DBGSET = 2;
@@ -53,11 +54,11 @@ static bool open_log(void) {
   log_file = fopen(log_path, log_append ? "a" : "w");
   if (!log_file) {
     if (qar_ev.in_fatal) return false;
-    qar_interr(40003);
+    qar_interr(ERR_CORE_DBG_OPEN);
   }
   if (fseek(log_file, 0, SEEK_END) != 0) {
     if (qar_ev.in_fatal) return false;
-    qar_interr(40004);
+    qar_interr(ERR_CORE_DBG_SEEK);
   }
   setvbuf(log_file, nullptr, _IONBF, 0);
   return true;

@@ -1,5 +1,6 @@
 // Delivery of events to main_event, and the pending notifications of
 // windows that were under construction.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 int16_t qar_shift_down(void) { return (WinGetKeyState(HWND_DESKTOP, VK_SHIFT) & 0x8000) ? 1 : 0; }
@@ -42,7 +43,7 @@ void qar_deliver_pending(void) {
     if (has_pending(w)) n++;
   WINDOW local[8];
   WINDOW *todo = n <= 8 ? local : (WINDOW *)qmem_alloc(sizeof(WINDOW) * (size_t)n);
-  if (!todo) qar_interr(41011);
+  if (!todo) qar_interr(ERR_WINDOW_NO_MEMORY);
   int k = 0;
   for (WINDOW w = qar_win_list; w && k < n; w = w->next)
     if (has_pending(w)) todo[k++] = w;

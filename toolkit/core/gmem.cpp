@@ -2,6 +2,7 @@
 // from the program's allocator, and locking does nothing.
 #include <string.h>
 
+#include "toolkit/core/errors.h"
 #include "toolkit/core/internal.h"
 
 // A size is accepted when its high 16 bits are 0 and its low 16 bits are
@@ -9,12 +10,12 @@
 static bool gsize_ok(uint32_t size) { return (size >> 16) == 0 && size != 0xFFFFu; }
 
 void *galloc(uint32_t size) {
-  if (!gsize_ok(size)) qar_interr(39001);
+  if (!gsize_ok(size)) qar_interr(ERR_CORE_GALLOC_SIZE);
   return qmem_alloc(size);
 }
 
 void *grealloc(void *handle, uint32_t size) {
-  if (!gsize_ok(size)) qar_interr(39002);
+  if (!gsize_ok(size)) qar_interr(ERR_CORE_GREALLOC_SIZE);
   return qmem_realloc(handle, size);
 }
 

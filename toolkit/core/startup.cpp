@@ -3,7 +3,9 @@
 
 #include "platform/pmgpi.h"
 #include "platform/pmres.h"
+#include "toolkit/core/errors.h"
 #include "toolkit/stddlg/internal.h"
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 enum { QAR_CLASS_STRING = 9011, QAR_MENU_RID = 9001, QAR_ABOUT_RID = 9050 };
@@ -34,8 +36,8 @@ static void fill_metrics(void) {
   m.screen_height = sysval(SV_CYSCREEN);
   LONG h = 0, v = 0;
   screen_resolution(&h, &v);
-  if (h <= 0) qar_interr(41044);
-  if (v <= 0) qar_interr(41045);
+  if (h <= 0) qar_interr(ERR_CORE_RESOLUTION_H);
+  if (v <= 0) qar_interr(ERR_CORE_RESOLUTION_V);
   m.dpi_h = dpi(h);
   m.dpi_v = dpi(v);
   RECTL client{0, 0, 0, 0};
@@ -61,7 +63,7 @@ static bool start_up(const char *cmdline) {
   if (qar_cb.appl_setup_init) qar_cb.appl_setup_init();
   if (WinLoadString(qar_ev.hab, 0, QAR_CLASS_STRING, sizeof qar_ev.class_name, qar_ev.class_name) <=
       0)
-    qar_interr(38002);
+    qar_interr(ERR_CORE_CLASS_NAME);
   if (!a->appl_name) a->appl_name = qar_ev.class_name;
   if (!WinRegisterClass(qar_ev.hab, qar_ev.class_name, (PFNWP)QAR_WNDPROC,
                         CS_MOVENOTIFY | CS_SIZEREDRAW, 0)) {
@@ -78,7 +80,7 @@ static bool start_up(const char *cmdline) {
   }
   WINDOW task = win_create_task(a->std_win_type, a->std_win_size, a->std_win_vscroll,
                                 a->std_win_hscroll, a->std_win_close);
-  if (!task) qar_interr(41016);
+  if (!task) qar_interr(ERR_WINDOW_TASK_CREATE);
   if (a->std_win_type == WT_TASK) {
     // Only a container: never listed, never a document.
     if (get_cur_window_raw() == task) set_cur_window(nullptr);

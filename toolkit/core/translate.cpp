@@ -1,6 +1,7 @@
 // Message translation: the rules by which a window-system message reaching
 // a toolkit window becomes at most one portable event.
 #include "toolkit/core/control_notify.h"
+#include "toolkit/core/errors.h"
 #include "toolkit/windows/internal.h"
 
 int16_t qar_scroll_code(USHORT notify) {
@@ -88,7 +89,7 @@ static void control_event(USHORT id, WINDOW c, int16_t type, int16_t v1, int16_t
 }
 
 static bool on_control(WINDOW w, USHORT id, USHORT notify, bool from_command) {
-  WINDOW c = notifying_control(w->hwnd, id, 35508);
+  WINDOW c = notifying_control(w->hwnd, id, ERR_CORE_NOTIFY_NO_CONTROL);
   if (!c) return true;
   int16_t v1 = 0, v2 = 0;
   if (!from_command && !control_notify_fields(c->type, notify, &v1, &v2)) return false;
@@ -108,13 +109,13 @@ static bool on_scroll(WINDOW w, USHORT msg, MPARAM mp1, MPARAM mp2) {
     qar_event.u.scroll.pos = pos;
     return deliver(w);
   }
-  WINDOW c = notifying_control(w->hwnd, id, 35506);
+  WINDOW c = notifying_control(w->hwnd, id, ERR_CORE_SCROLL_NO_CONTROL);
   if (!c) return true;
   bool thumb = what == SC_THUMB || what == SC_THUMBTRACK;
   if (thumb) {
     MRESULT range = WinSendMsg(c->hwnd, SBM_QUERYRANGE, 0, 0);
     int16_t first = (int16_t)SHORT1FROMMP(range), last = (int16_t)SHORT2FROMMP(range);
-    if (pos < first || pos > last) qar_interr(34531);
+    if (pos < first || pos > last) qar_interr(ERR_CORE_THUMB_OUT_OF_RANGE);
   }
   control_event(id, c, vertical ? CT_VSCROLL : CT_HSCROLL, what, thumb ? pos : 0);
   return deliver(w);
@@ -123,7 +124,7 @@ static bool on_scroll(WINDOW w, USHORT msg, MPARAM mp1, MPARAM mp2) {
 static bool on_mouse(WINDOW w, HWND hwnd, USHORT msg, MPARAM mp1) {
   if (qar_ev.control_busy) return true;
   unsigned kind = (unsigned)(msg - WM_MOUSEFIRST);
-  if (kind >= 10) qar_interr(35502);
+  if (kind >= 10) qar_interr(ERR_CORE_MOUSE_KIND);
   int16_t type = mouse_kinds[kind].type;
   if (type == E_MOUSE_DOWN && WinQueryFocus(HWND_DESKTOP, FALSE) != hwnd) {
     WinSetFocus(HWND_DESKTOP, hwnd);  // may deliver E_ACTIVATE first
@@ -226,7 +227,7 @@ bool qar_translate(QAR_MSG *m) {
     qar_event.u.mouse.button = 0;
     return deliver(w);
   case WM_CLOSE:
-    if (w == qar_task_win) qar_interr(35503);
+    if (w == qar_task_win) qar_interr(ERR_CORE_CLOSE_TASK);
     qar_event.type = E_CLOSE;
     return deliver(w);
   case WM_CHAR: return on_char(w, m);

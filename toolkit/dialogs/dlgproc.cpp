@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "toolkit/core/control_notify.h"
+#include "toolkit/dialogs/errors.h"
 #include "toolkit/dialogs/internal.h"
 
 int16_t dlg_item_type(HWND item) {
@@ -144,14 +145,14 @@ uintptr_t QAR_DIALOG(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) 
     DLG_RCD *p = qar_dlg.list;
     while (p && p != (DLG_RCD *)mp2) p = p->next;
     d = p ? p : qar_dlg.current;
-    if (!hwnd) qar_interr(34522);
+    if (!hwnd) qar_interr(ERR_DIALOG_INIT_NO_HWND);
   } else {
     d = dlg_find(hwnd);
     if (!d || !d->alive) return def_dlg(hwnd, msg, mp1, mp2);
   }
   qar_dlg.current = d;
-  if (!d) qar_interr(34521);
-  if (++d->msg_depth > DLG_MAX_DEPTH) qar_interr(34534);
+  if (!d) qar_interr(ERR_DIALOG_NO_RECORD);
+  if (++d->msg_depth > DLG_MAX_DEPTH) qar_interr(ERR_DIALOG_MSG_DEPTH);
   DlgBusy busy;
 
   MRESULT r;
@@ -174,6 +175,6 @@ uintptr_t QAR_DIALOG(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) 
 
 uintptr_t DLGDISABLEDPROC(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2) {
   if (msg == WM_SETFOCUS) return 0;
-  if (!qar_dlg.kept_proc) qar_interr(34537);
+  if (!qar_dlg.kept_proc) qar_interr(ERR_DIALOG_NO_KEPT_PROC);
   return qar_dlg.kept_proc(hwnd, msg, mp1, mp2);
 }

@@ -2,6 +2,7 @@
 // record with the windows a modal dialog disables, and closing a dialog.
 #include <string.h>
 
+#include "toolkit/dialogs/errors.h"
 #include "toolkit/dialogs/internal.h"
 
 DlgEngine qar_dlg;
@@ -33,7 +34,7 @@ DLG_RCD *dlg_of_window(WINDOW w) {
 static DLG_RCD *still_open(DLG_RCD *d) { return d && dlg_in_list(d) ? d : nullptr; }
 
 int16_t dlg_call_handler(DLG_RCD *d, int16_t id) {
-  if (++d->call_depth > DLG_MAX_DEPTH) qar_interr(34517);
+  if (++d->call_depth > DLG_MAX_DEPTH) qar_interr(ERR_DIALOG_CALL_DEPTH);
   qar_dlg.current = d;
   int16_t r = 1;
   if (d->handler)
@@ -43,7 +44,7 @@ int16_t dlg_call_handler(DLG_RCD *d, int16_t id) {
     qar_dlg.current = nullptr;
     return r;
   }
-  if (--d->call_depth < 0) qar_interr(34518);
+  if (--d->call_depth < 0) qar_interr(ERR_DIALOG_CALL_NEGATIVE);
   qar_dlg.current = d;
   if (r == 0 && id != DLG_ID_ACTIVATE && id != DLG_ID_CLOSE && d->alive) dlg_close(d->hwnd);
   return r;
@@ -141,7 +142,7 @@ static void free_dialog_window(WINDOW w) {
 static void drop_record(DLG_RCD *d) {
   DLG_RCD **link = &qar_dlg.list;
   while (*link && *link != d) link = &(*link)->next;
-  if (!*link) qar_interr(34515);
+  if (!*link) qar_interr(ERR_DIALOG_UNLINK);
   *link = d->next;
   qmem_free(d);
   qar_dlg.open--;
@@ -185,7 +186,7 @@ static HWND choose_owner(bool modal) {
       owner = act;
     }
   }
-  if (!owner || !WinIsWindow(qar_ev.hab, owner)) qar_interr(34516);
+  if (!owner || !WinIsWindow(qar_ev.hab, owner)) qar_interr(ERR_DIALOG_OWNER);
   return owner;
 }
 
@@ -212,7 +213,7 @@ int16_t new_dialog(int16_t type, int16_t rid, DLG_HANDLER handler, int32_t value
 
   int16_t result = 1;
   if (!modal) {
-    if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(34523);
+    if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(ERR_DIALOG_MODELESS_TEMPLATE);
     HWND h = WinLoadDlg(HWND_DESKTOP, d->owner, (PFNWP)QAR_DIALOG, 0, (USHORT)rid, d);
     if (!h) {
       _QARERRNO = QERR_RESOURCE;
@@ -229,7 +230,7 @@ int16_t new_dialog(int16_t type, int16_t rid, DLG_HANDLER handler, int32_t value
       result = 0;  // closed while it was being initialised
     }
   } else {
-    if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(34524);
+    if (rid < 0 && _NPW_DLG_TEMPLATE) qar_interr(ERR_DIALOG_MODAL_TEMPLATE);
     USHORT r = WinDlgBox(HWND_DESKTOP, d->owner, (PFNWP)QAR_DIALOG, 0, (USHORT)rid, d);
     if (still_open(d)) {
       // The loop ended without the engine closing the dialog (the window
@@ -252,7 +253,7 @@ int16_t new_dialog(int16_t type, int16_t rid, DLG_HANDLER handler, int32_t value
 
 int16_t dlg_callback(WINDOW dlg, int16_t id) {
   DLG_RCD *d = dlg_of_window(dlg);
-  if (!d || !d->alive) qar_interr(34501);
+  if (!d || !d->alive) qar_interr(ERR_DIALOG_CALLBACK_NOT_OPEN);
   DlgBusy busy;
   DLG_RCD *saved = qar_dlg.current;
   int16_t r = dlg_call_handler(d, id);

@@ -1,6 +1,7 @@
 // The item calls on the current dialog (check boxes, radio groups, texts,
 // selection, enabling), the warning sound, and what the window code asks
 // of the engine (closing a dialog window, items by id, modeless disabling).
+#include "toolkit/dialogs/errors.h"
 #include "toolkit/dialogs/internal.h"
 
 HWND dlg_item(int16_t id, uint16_t err) {
@@ -10,20 +11,20 @@ HWND dlg_item(int16_t id, uint16_t err) {
 }
 
 void check_box(int16_t id, int16_t on) {
-  HWND item = dlg_item(id, 34508);
+  HWND item = dlg_item(id, ERR_DIALOG_CHECK_BOX);
   if (item) WinSendMsg(item, BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), 0);
 }
 
 void check_radio_button(int16_t sel, int16_t first, int16_t last) {
-  dlg_item(first, 34509);
+  dlg_item(first, ERR_DIALOG_CHECK_RADIO);
   for (int32_t id = first; id <= last; id++) {
-    HWND item = dlg_item((int16_t)id, 34509);
+    HWND item = dlg_item((int16_t)id, ERR_DIALOG_CHECK_RADIO);
     if (item) WinSendMsg(item, BM_SETCHECK, MPFROMSHORT(id == sel ? 1 : 0), 0);
   }
 }
 
 char *get_item_text(int16_t id, char *buf) {
-  HWND item = dlg_item(id, 34510);
+  HWND item = dlg_item(id, ERR_DIALOG_GET_TEXT);
   if (!buf) return buf;
   buf[0] = 0;
   if (item && WinQueryWindowText(item, 255, buf) <= 0) buf[0] = 0;
@@ -31,7 +32,7 @@ char *get_item_text(int16_t id, char *buf) {
 }
 
 void set_item_text(int16_t id, const char *text) {
-  HWND item = dlg_item(id, 34511);
+  HWND item = dlg_item(id, ERR_DIALOG_SET_TEXT);
   if (!item) return;
   // The notification the change raises is its echo.  It is raised during
   // the call, so the item is forgotten afterwards: a change that raised
@@ -42,7 +43,7 @@ void set_item_text(int16_t id, const char *text) {
 }
 
 void select_item_text(int16_t id, int32_t range) {
-  HWND item = dlg_item(id, 34512);
+  HWND item = dlg_item(id, ERR_DIALOG_SELECT_TEXT);
   if (!item) return;
   qar_dlg.echo_item = item;
   WinSetFocus(HWND_DESKTOP, item);
@@ -56,7 +57,7 @@ void select_item_text(int16_t id, int32_t range) {
 }
 
 void enable_item(int16_t id, int16_t on) {
-  HWND item = dlg_item(id, 34513);
+  HWND item = dlg_item(id, ERR_DIALOG_ENABLE_ITEM);
   if (!item) return;
   if (!on && WinQueryFocus(HWND_DESKTOP, FALSE) == item) {
     HWND first = WinWindowFromID(qar_dlg.current->hwnd, 1);

@@ -1,5 +1,6 @@
 // List boxes of the current dialog: counts, selection, item texts, whole
 // lists in and out as SLISTs, deleting, clearing, and suspending redraw.
+#include "toolkit/dialogs/errors.h"
 #include "toolkit/dialogs/internal.h"
 #include "toolkit/util/internal.h"
 
@@ -30,7 +31,7 @@ static bool item_selected(HWND h, SHORT i) {
 }
 
 int16_t lbox_count_all(int16_t id) {
-  HWND h = lbox(id, 37501);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_COUNT_ALL);
   if (!h) return -1;
   SHORT n = item_count(h);
   if (n < 0) {
@@ -41,7 +42,7 @@ int16_t lbox_count_all(int16_t id) {
 }
 
 int16_t lbox_count_sel(int16_t id) {
-  HWND h = lbox(id, 37502);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_COUNT_SEL);
   if (!h) return -1;
   SHORT total = item_count(h);
   if (total < 0) {
@@ -57,13 +58,13 @@ int16_t lbox_count_sel(int16_t id) {
 }
 
 int16_t lbox_is_sel(int16_t id, int16_t index) {
-  HWND h = lbox(id, 37503);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_IS_SEL);
   if (!h || index < 0) return 0;
   return item_selected(h, index) ? 1 : 0;
 }
 
 int16_t lbox_get_sel_index(int16_t id) {
-  HWND h = lbox(id, 37504);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_GET_SEL_INDEX);
   if (!h) return -1;
   SHORT i = next_sel(h, LIT_FIRST);
   return i < 0 ? -1 : i;
@@ -85,7 +86,7 @@ static bool item_text(HWND h, SHORT i, char *buf, int16_t len) {
 }
 
 int16_t lbox_get_first_sel(int16_t id, char *buf, int16_t len) {
-  HWND h = lbox(id, 37505);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_GET_FIRST_SEL);
   if (!h) return 0;
   SHORT i = next_sel(h, LIT_FIRST);
   if (i < 0 || !item_text(h, i, buf, len)) {
@@ -96,7 +97,7 @@ int16_t lbox_get_first_sel(int16_t id, char *buf, int16_t len) {
 }
 
 int16_t lbox_get_elt(int16_t id, int16_t index, char *buf, int16_t len) {
-  HWND h = lbox(id, 37506);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_GET_ELT);
   if (!h) return 0;
   if (!item_text(h, index, buf, len)) {
     _QARERRNO = QERR_NOT_FOUND;
@@ -134,12 +135,12 @@ static SLIST read_items(HWND h, bool selected_only) {
 }
 
 SLIST lbox_get_all(int16_t id) {
-  HWND h = lbox(id, 37507);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_GET_ALL);
   return h ? read_items(h, false) : nullptr;
 }
 
 SLIST lbox_get_sel(int16_t id) {
-  HWND h = lbox(id, 37508);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_GET_SEL);
   return h ? read_items(h, true) : nullptr;
 }
 
@@ -156,7 +157,7 @@ static bool set_one(HWND h, SHORT i, bool on) {
 }
 
 int16_t lbox_set_sel(int16_t id, int16_t index, int16_t on) {
-  HWND h = lbox(id, 37509);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_SET_SEL);
   if (!h) return 0;
   SHORT n = item_count(h);
   if (index >= 0) {
@@ -194,8 +195,8 @@ static bool insert(HWND h, SHORT index, const char *s) {
 }
 
 int16_t lbox_add(int16_t id, int16_t index, const void *x) {
-  if (!x) qar_interr(37515);
-  HWND h = lbox(id, 37510);
+  if (!x) qar_interr(ERR_DIALOG_LBOX_ADD_NULL);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_ADD);
   if (!h) return 0;
   if (!slist_valid(x)) return insert(h, index, (const char *)x) ? 1 : 0;
   SLIST list = (SLIST)x;
@@ -207,13 +208,13 @@ int16_t lbox_add(int16_t id, int16_t index, const void *x) {
 }
 
 int16_t lbox_delete(int16_t id, int16_t index) {
-  HWND h = lbox(id, 37511);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_DELETE);
   if (h) WinSendMsg(h, LM_DELETEITEM, MPFROMSHORT(index), 0);
   return 1;
 }
 
 int16_t lbox_clear(int16_t id) {
-  HWND h = lbox(id, 37512);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_CLEAR);
   if (!h) return 0;
   WinSendMsg(h, LM_DELETEALL, 0, 0);
   if (item_count(h) != 0) {
@@ -224,12 +225,12 @@ int16_t lbox_clear(int16_t id) {
 }
 
 void lbox_suspend(int16_t id) {
-  HWND h = lbox(id, 37513);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_SUSPEND);
   if (h) WinEnableWindowUpdate(h, FALSE);
 }
 
 void lbox_resume(int16_t id) {
-  HWND h = lbox(id, 37514);
+  HWND h = lbox(id, ERR_DIALOG_LBOX_RESUME);
   if (h) {
     WinEnableWindowUpdate(h, TRUE);
     WinShowWindow(h, TRUE);

@@ -1,6 +1,7 @@
 // draw_aline: a line from the current position with filled arrow heads at
 // its start and/or its end, the heads in the pen colour even for a hollow
 // pen.
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/internal.h"
 #include "toolkit/windows/internal.h"
 
@@ -28,13 +29,13 @@ static void arrow_head(DrawCtx *ctx, POINTL far_pt, POINTL tip) {
   int64_t area2 =
       (int64_t)(c1.x - tip.x) * (c2.y - tip.y) - (int64_t)(c1.y - tip.y) * (c2.x - tip.x);
   if (area2 != 0) {
-    if (!GpiBeginPath(ctx->ps, 1)) qar_interr(35028);
+    if (!GpiBeginPath(ctx->ps, 1)) qar_interr(ERR_DRAW_FILL_BEGIN);
     if (!GpiMove(ctx->ps, &tip)) ctx->failed = true;
     if (GpiLine(ctx->ps, &c1) == GPI_ERROR) ctx->failed = true;
     if (GpiLine(ctx->ps, &c2) == GPI_ERROR) ctx->failed = true;
-    if (!GpiCloseFigure(ctx->ps)) qar_interr(35029);
-    if (!GpiEndPath(ctx->ps)) qar_interr(35030);
-    if (GpiFillPath(ctx->ps, 1, FPATH_ALTERNATE) == GPI_ERROR) qar_interr(35031);
+    if (!GpiCloseFigure(ctx->ps)) qar_interr(ERR_DRAW_FILL_CLOSE);
+    if (!GpiEndPath(ctx->ps)) qar_interr(ERR_DRAW_FILL_END);
+    if (GpiFillPath(ctx->ps, 1, FPATH_ALTERNATE) == GPI_ERROR) qar_interr(ERR_DRAW_FILL_PATH);
   } else {
     // A head without area (a zero-length line) would fill no pixel: it is
     // drawn as the one-pixel sliver between its corners, whatever the pen.
@@ -58,11 +59,11 @@ static void aline_line(DrawCtx *ctx, POINTL end, int16_t width) {
   }
   if (!GpiSetLineWidthGeom(ctx->ps, width)) ctx->failed = true;
   if (!GpiSetPatternSet(ctx->ps, LCID_DEFAULT)) ctx->failed = true;
-  if (!GpiSetPattern(ctx->ps, PATSYM_SOLID)) qar_interr(35032);
-  if (!GpiBeginPath(ctx->ps, 1)) qar_interr(35033);
+  if (!GpiSetPattern(ctx->ps, PATSYM_SOLID)) qar_interr(ERR_DRAW_STROKE_PATTERN);
+  if (!GpiBeginPath(ctx->ps, 1)) qar_interr(ERR_DRAW_STROKE_BEGIN);
   if (GpiLine(ctx->ps, &end) == GPI_ERROR) ctx->failed = true;
-  if (!GpiEndPath(ctx->ps)) qar_interr(35035);
-  if (GpiStrokePath(ctx->ps, 1, 0) == GPI_ERROR) qar_interr(35036);
+  if (!GpiEndPath(ctx->ps)) qar_interr(ERR_DRAW_STROKE_END);
+  if (GpiStrokePath(ctx->ps, 1, 0) == GPI_ERROR) qar_interr(ERR_DRAW_STROKE_PATH);
 }
 
 void draw_aline(POINT p, int16_t arrow_at_start, int16_t arrow_at_end) {

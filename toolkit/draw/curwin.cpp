@@ -1,6 +1,8 @@
 // The current window drawing goes to, and the font setter.
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/font_internal.h"
 #include "toolkit/draw/internal.h"
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 static WINDOW cur_window;
@@ -19,12 +21,12 @@ void set_cur_window(WINDOW win) {
 }
 
 WINDOW get_cur_window(void) {
-  if (cur_window && !win_is_valid(cur_window)) qar_interr(35044);
+  if (cur_window && !win_is_valid(cur_window)) qar_interr(ERR_DRAW_STALE_WINDOW);
   return cur_window;
 }
 
 DRAW_CTOOLS *cur_tools(void) {
-  if (!cur_window || !win_is_valid(cur_window)) qar_interr(41007);
+  if (!cur_window || !win_is_valid(cur_window)) qar_interr(ERR_WINDOW_TOOLS_NOT_LIVE);
   return &cur_window->tools;
 }
 

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "toolkit/core/internal.h"
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/font_internal.h"
 
 static_assert(sizeof(FATTRS) == 56 && sizeof(FONT_ATTRS) == 56, "attribute records are 56 bytes");
@@ -37,7 +38,7 @@ static int16_t reuse(const FATTRS *fa) {
     next_reuse = (int16_t)((i + 1) % FONT_CACHE_MAX);
     return last_found = i;
   }
-  qar_interr(35055);
+  qar_interr(ERR_DRAW_FONT_CACHE_FULL);
 }
 
 static int16_t find_or_add(const FATTRS *fa) {
@@ -64,7 +65,7 @@ int16_t font_cache(int16_t op, int16_t index, FATTRS *fa) {
     *fa = cache[index];
     return index;
   case FONT_CACHE_COUNT: return cache_count;
-  default: qar_interr(35056);
+  default: qar_interr(ERR_DRAW_FONT_CACHE_OP);
   }
 }
 

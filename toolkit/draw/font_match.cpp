@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/font_internal.h"
 
 // The portable families and the face names they ask for.
@@ -86,7 +87,7 @@ int32_t face_score(const FACE *face, const FONT *f, const char *family_face, boo
 
 int16_t face_best(const FACE *faces, int16_t count, const FONT *f, bool printing) {
   const char *family_face = font_family_face(f->family);
-  if (!family_face) qar_interr(35054);
+  if (!family_face) qar_interr(ERR_DRAW_FONT_FAMILY);
   int32_t best_score = 30000;
   int16_t best = -1;
   for (int16_t i = 0; i < count; i++) {

@@ -1,6 +1,7 @@
 // Font metrics and text widths in the current window's font.
 #include <string.h>
 
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/font_internal.h"
 #include "toolkit/windows/internal.h"
 
@@ -12,7 +13,7 @@ static void require_window(uint16_t err) {
 static int16_t clamp16(LONG v) { return (int16_t)(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
 void get_font_metrics(int16_t *leading, int16_t *ascent, int16_t *descent) {
-  require_window(35049);
+  require_window(ERR_DRAW_METRICS_WINDOW);
   DrawCtx ctx;
   draw_begin(&ctx);
   // The window's own presentation space, also while a picture records.
@@ -29,7 +30,7 @@ void get_font_metrics(int16_t *leading, int16_t *ascent, int16_t *descent) {
 }
 
 int16_t get_text_width(const char *s, int16_t count) {
-  require_window(35050);
+  require_window(ERR_DRAW_WIDTH_WINDOW);
   DrawCtx ctx;
   draw_begin(&ctx);
   if (!s) return 0;

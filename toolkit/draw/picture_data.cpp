@@ -6,6 +6,7 @@
 
 #include "platform/pmdos.h"
 #include "toolkit/core/internal.h"
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/picture_internal.h"
 #include "toolkit/windows/internal.h"
 
@@ -42,14 +43,14 @@ bool picture_read_header(const uint8_t *h, BITMAPINFO *info) {
 }
 
 void *picture_lock(PICTURE pic, uint32_t *size) {
-  if (lent) qar_interr(35041);
+  if (lent) qar_interr(ERR_DRAW_PICTURE_LENT);
   if (!pic) return nullptr;
   BITMAPINFOHEADER hdr{};
   if (!GpiQueryBitmapParameters(pic, &hdr)) {
     qar_pmerror();
     return nullptr;
   }
-  if (hdr.cPlanes != 1 || hdr.cBitCount != 1) qar_interr(35052);
+  if (hdr.cPlanes != 1 || hdr.cBitCount != 1) qar_interr(ERR_DRAW_PICTURE_DEPTH);
   const uint32_t row = ((uint32_t)hdr.cx * hdr.cBitCount + 31) / 32 * 4;
   const uint32_t data = row * hdr.cy * hdr.cPlanes;
   // A segment holds at most 65536 bytes; larger pictures cannot be lent.

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "toolkit/core/internal.h"
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/picture_internal.h"
 #include "toolkit/windows/internal.h"
 
@@ -23,27 +24,22 @@ static void close_recording(void) {
 // Writes the 18-byte header of a one-bit bitmap of cx x cy with black 0
 // bits and white 1 bits.
 static void fill_header(uint8_t *h, uint16_t cx, uint16_t cy) {
-  const uint8_t bytes[PICTURE_HEADER_SIZE] = {12,          0,
-                                              0,           0,
-                                              (uint8_t)cx, (uint8_t)(cx >> 8),
-                                              (uint8_t)cy, (uint8_t)(cy >> 8),
-                                              1,           0,
-                                              1,           0,
-                                              0x00,        0x00,
-                                              0x00,  // colour of 0 bits: black
-                                              0xFF,        0xFF,
-                                              0xFF};  // of 1 bits: white
+  const uint8_t bytes[PICTURE_HEADER_SIZE] = {
+      12,   0,    0,   0,    (uint8_t)cx, (uint8_t)(cx >> 8), (uint8_t)cy, (uint8_t)(cy >> 8), 1,
+      0,    1,    0,   0x00, 0x00,
+      0x00,               // colour of 0 bits: black
+      0xFF, 0xFF, 0xFF};  // of 1 bits: white
   memcpy(h, bytes, sizeof bytes);
 }
 
 int16_t picture_open(const RECT *r) {
   WINDOW w = get_cur_window_raw();
-  if (!w || !win_is_valid(w) || !w->ps) qar_interr(35040);
+  if (!w || !win_is_valid(w) || !w->ps) qar_interr(ERR_DRAW_PICTURE_OPEN_WINDOW);
   if (!r || recording_bitmap) return 0;  // one recording at a time
   // The page is the window's, so patterns keep their place in it.
   if (!picture_mem_open(w, win_width(w), win_height(w), &recording)) return 0;
   uint8_t *header = (uint8_t *)qmem_alloc(PICTURE_HEADER_SIZE);
-  if (!header) qar_interr(35053);
+  if (!header) qar_interr(ERR_DRAW_PICTURE_HEADER);
   const int32_t cx = (int32_t)r->right - r->left, cy = (int32_t)r->bottom - r->top;
   bool ok = cx > 0 && cy > 0;
   if (ok) {

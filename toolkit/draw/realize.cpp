@@ -1,6 +1,7 @@
 // Realising the drawing state on the target just before a primitive: the
 // draw mode's mixes, the pen, the brush (with its bitmap pattern sets) and
 // the text attributes.
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/internal.h"
 
 // Draw modes in ink terms (black ink on white paper, white is all ones), as
@@ -89,7 +90,7 @@ static void load_pattern(DrawCtx *ctx, USHORT resource, LONG lcid) {
 
 bool realize_brush(DrawCtx *ctx) {
   const CBRUSH *brush = &ctx->tools->brush;
-  if (!draw_rgb_mode(ctx->ps)) qar_interr(35011);
+  if (!draw_rgb_mode(ctx->ps)) qar_interr(ERR_DRAW_RGB_MODE);
   int16_t pattern = brush->pattern;
   if (pattern >= PATTERN_HOLLOW && pattern <= PATTERN_FALLING) {
     if (!GpiSetPattern(ctx->ps, brush_symbols[pattern])) draw_report();
@@ -98,7 +99,7 @@ bool realize_brush(DrawCtx *ctx) {
   } else if (pattern == PATTERN_DIAGONAL_GRID) {
     load_pattern(ctx, DIAG_GRID_BITMAP, DIAG_GRID_LCID);
   } else {
-    qar_interr(35043);  // no pattern, the rubber pen's, reserved or unknown
+    qar_interr(ERR_DRAW_PATTERN);  // no pattern, the rubber pen's, reserved or unknown
   }
   if (!GpiSetColor(ctx->ps, rgb_of(brush->color))) draw_report();
   if (!GpiSetBackColor(ctx->ps, rgb_of(ctx->tools->back_color))) draw_report();

@@ -2,6 +2,7 @@
 // path for boxes and ellipses whose pen and brush share a colour, the fill
 // (paths with the even-odd rule for polygons and pies), the arc's
 // positioning, and the outline, cosmetic or stroked as a wide path.
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/internal.h"
 
 static bool polygon_or_pie(int16_t kind) { return kind == SHAPE_POLYGON || kind == SHAPE_PIE; }
@@ -11,8 +12,10 @@ static bool polygon_or_pie(int16_t kind) { return kind == SHAPE_POLYGON || kind 
 struct PathErrors {
   uint16_t begin, close, end, finish;
 };
-static const PathErrors FILL_ERRORS = {35028, 35029, 35030, 35031};
-static const PathErrors STROKE_ERRORS = {35033, 35034, 35035, 35036};
+static const PathErrors FILL_ERRORS = {ERR_DRAW_FILL_BEGIN, ERR_DRAW_FILL_CLOSE, ERR_DRAW_FILL_END,
+                                       ERR_DRAW_FILL_PATH};
+static const PathErrors STROKE_ERRORS = {ERR_DRAW_STROKE_BEGIN, ERR_DRAW_STROKE_CLOSE,
+                                         ERR_DRAW_STROKE_END, ERR_DRAW_STROKE_PATH};
 
 static void build_path(DrawCtx *ctx, const ShapeArgs *a, const PathErrors *err) {
   if (!GpiBeginPath(ctx->ps, 1)) qar_interr(err->begin);
@@ -36,7 +39,7 @@ static void fill(DrawCtx *ctx, const ShapeArgs *a) {
 static void stroke(DrawCtx *ctx, const ShapeArgs *a, int16_t width) {
   if (!GpiSetLineWidthGeom(ctx->ps, width)) ctx->failed = true;
   if (!GpiSetPatternSet(ctx->ps, LCID_DEFAULT)) ctx->failed = true;
-  if (!GpiSetPattern(ctx->ps, PATSYM_SOLID)) qar_interr(35032);
+  if (!GpiSetPattern(ctx->ps, PATSYM_SOLID)) qar_interr(ERR_DRAW_STROKE_PATTERN);
   build_path(ctx, a, &STROKE_ERRORS);
   if (GpiStrokePath(ctx->ps, 1, 0) == GPI_ERROR) qar_interr(STROKE_ERRORS.finish);
 }
@@ -44,7 +47,8 @@ static void stroke(DrawCtx *ctx, const ShapeArgs *a, int16_t width) {
 void shape_draw(const ShapeArgs *a) {
   DrawCtx ctx;
   draw_begin(&ctx);
-  if ((a->kind == SHAPE_POLYLINE || a->kind == SHAPE_POLYGON) && a->count < 1) qar_interr(35020);
+  if ((a->kind == SHAPE_POLYLINE || a->kind == SHAPE_POLYGON) && a->count < 1)
+    qar_interr(ERR_DRAW_VERTEX_COUNT);
   bool drawable = shape_drawable(a);
   const CPEN *pen = &ctx.tools->pen;
   bool box_like = a->kind == SHAPE_BOX || a->kind == SHAPE_ELLIPSE;

@@ -1,6 +1,7 @@
 // The geometry of each shape kind in platform calls: boxes, ellipses,
 // lines, poly-lines and polygons, arcs (with the positioning step) and pies.
 // Called by the shape driver for fills, outlines and paths alike.
+#include "toolkit/draw/errors.h"
 #include "toolkit/draw/internal.h"
 
 // The angles of the last arc positioning, used by the arc that follows it.
@@ -75,9 +76,9 @@ void shape_geometry(DrawCtx *ctx, const ShapeArgs *a, LONG control) {
   }
   case SHAPE_ELLIPSE:
     ellipse_of(ctx, r, &centre, &axes);
-    if (!GpiSetArcParams(ctx->ps, &axes)) qar_interr(35021);
+    if (!GpiSetArcParams(ctx->ps, &axes)) qar_interr(ERR_DRAW_ELLIPSE_PARAMS);
     move(ctx, centre);
-    if (GpiFullArc(ctx->ps, control, ONE) == GPI_ERROR) qar_interr(35022);
+    if (GpiFullArc(ctx->ps, control, ONE) == GPI_ERROR) qar_interr(ERR_DRAW_ELLIPSE_ARC);
     break;
   case SHAPE_LINE: line(ctx, draw_pt(ctx, a->to.h, a->to.v)); break;
   case SHAPE_POLYLINE:
@@ -87,12 +88,12 @@ void shape_geometry(DrawCtx *ctx, const ShapeArgs *a, LONG control) {
     // arc's start, so the arc itself shows no radius.
     arc_pending = arc_angles(r, a->extra[0], a->extra[1], a->extra[2], a->extra[3]);
     ellipse_of(ctx, r, &centre, &axes);
-    if (!GpiSetArcParams(ctx->ps, &axes)) qar_interr(35023);
+    if (!GpiSetArcParams(ctx->ps, &axes)) qar_interr(ERR_DRAW_ARC_START_PARAMS);
     move(ctx, centre);
     LONG type = GpiQueryLineType(ctx->ps);
     if (!GpiSetLineType(ctx->ps, LINETYPE_INVISIBLE)) ctx->failed = true;
     if (GpiPartialArc(ctx->ps, &centre, ONE, arc_fixed(arc_pending.start), 0) == GPI_ERROR)
-      qar_interr(35024);
+      qar_interr(ERR_DRAW_ARC_START_ARC);
     if (type != GPI_ERROR && !GpiSetLineType(ctx->ps, type)) ctx->failed = true;
     break;
   }
@@ -101,17 +102,17 @@ void shape_geometry(DrawCtx *ctx, const ShapeArgs *a, LONG control) {
     ellipse_of(ctx, r, &centre, &axes);
     if (GpiPartialArc(ctx->ps, &centre, ONE, arc_fixed(arc_pending.start),
                       arc_fixed(arc_pending.sweep)) == GPI_ERROR)
-      qar_interr(35025);
+      qar_interr(ERR_DRAW_ARC_ARC);
     break;
   case SHAPE_PIE: {
     ArcAngles ang = arc_angles(r, a->extra[0], a->extra[1], a->extra[2], a->extra[3]);
     ellipse_of(ctx, r, &centre, &axes);
-    if (!GpiSetArcParams(ctx->ps, &axes)) qar_interr(35026);
+    if (!GpiSetArcParams(ctx->ps, &axes)) qar_interr(ERR_DRAW_PIE_PARAMS);
     move(ctx, centre);
     // The partial arc draws the first radius, the line the second.
     if (GpiPartialArc(ctx->ps, &centre, ONE, arc_fixed(ang.start), arc_fixed(ang.sweep)) ==
         GPI_ERROR)
-      qar_interr(35027);
+      qar_interr(ERR_DRAW_PIE_ARC);
     line(ctx, centre);
     break;
   }

@@ -2,6 +2,7 @@
 // records, and the tree's release.
 #include <string.h>
 
+#include "toolkit/menus/errors.h"
 #include "toolkit/menus/internal.h"
 
 // Submenus nest at most this deep (the window system's own menus are
@@ -90,7 +91,7 @@ static MENU_ITEM *read_menu(HWND menu, int depth) {
 }
 
 MENU_ITEM *menu_fetch(void *selector) {
-  if (selector) qar_interr(39513);
+  if (selector) qar_interr(ERR_MENU_FETCH_SELECTOR);
   _QARERRNO = QERR_NONE;
   HWND bar = menu_bar();
   if (!bar) {

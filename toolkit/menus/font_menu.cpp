@@ -1,5 +1,6 @@
 // The font menu: its check marks follow the font set_font_menu shows, and
 // its commands deliver E_FONT with the changed font.
+#include "toolkit/menus/errors.h"
 #include "toolkit/menus/internal.h"
 
 namespace {
@@ -46,7 +47,7 @@ void font_menu_reset(void) {
 }
 
 void set_font_menu(const FONT *font) {
-  if (!font) qar_interr(39501);
+  if (!font) qar_interr(ERR_MENU_FONT_NULL);
   current = *font;
   if (current.size < 0) {
     for (MENU_TAG t = TAG_PLAIN; t <= TAG_VARIABLE; t++) mark(t, false);
@@ -89,7 +90,7 @@ void qar_font_command(uint16_t tag) {
         face = true;
         f.family = fi.family;
       }
-    if (!face) qar_interr(39502);
+    if (!face) qar_interr(ERR_MENU_FONT_TAG);
   }
   if (face) {
     part = PART_FACE;

@@ -1,4 +1,5 @@
 // Menu items by tag: check marks, enabling, texts, and the set-up at start.
+#include "toolkit/menus/errors.h"
 #include "toolkit/menus/internal.h"
 
 int16_t _FONT_MENU_TAG = -1;
@@ -20,7 +21,7 @@ static bool is_font_menu_tag(MENU_TAG tag) {
 }
 
 void menu_check(MENU_TAG tag, int16_t on) {
-  if ((tag & 0xFFu) == 0 || is_font_menu_tag(tag)) qar_interr(39503);
+  if ((tag & 0xFFu) == 0 || is_font_menu_tag(tag)) qar_interr(ERR_MENU_CHECK_HEADING);
   menu_set_attr(tag, true, MIA_CHECKED, on != 0);
 }
 
@@ -31,10 +32,11 @@ void menu_enable(MENU_TAG tag, int16_t on) {
 }
 
 void set_menu_text(MENU_TAG tag, const char *text) {
-  if (is_font_menu_tag(tag)) qar_interr(39505);
+  if (is_font_menu_tag(tag)) qar_interr(ERR_MENU_TEXT_FONT_MENU);
   HWND bar = menu_bar();
-  if (!bar) qar_interr(39506);
-  if (!text || !WinSendMsg(bar, MM_SETITEMTEXT, MPFROMSHORT(tag), MPFROMP(text))) qar_interr(39508);
+  if (!bar) qar_interr(ERR_MENU_TEXT_NO_BAR);
+  if (!text || !WinSendMsg(bar, MM_SETITEMTEXT, MPFROMSHORT(tag), MPFROMP(text)))
+    qar_interr(ERR_MENU_TEXT_REFUSED);
 }
 
 void update_menu_bar(void) {}

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "platform/pmres.h"
+#include "toolkit/menus/errors.h"
 #include "toolkit/menus/internal.h"
 
 namespace {
@@ -109,22 +110,22 @@ PMMENUTPL *build(Bump *b, const MENU_ITEM *items) {
 }  // namespace
 
 int16_t menu_show(void *selector, const MENU_ITEM *items) {
-  if (selector) qar_interr(39518);
+  if (selector) qar_interr(ERR_MENU_SHOW_SELECTOR);
   if (!items) {
     _QARERRNO = QERR_RANGE;
     return 0;
   }
   HWND old = menu_bar();
-  if (!old) qar_interr(39515);
+  if (!old) qar_interr(ERR_MENU_SHOW_NO_BAR);
   size_t size = template_size(items, 0);
   void *block = size ? qmem_alloc(size) : nullptr;
-  if (!block) qar_interr(39514);
+  if (!block) qar_interr(ERR_MENU_SHOW_TEMPLATE);
   Bump b{(char *)block};
   PMMENUTPL *tpl = build(&b, items);
   HWND bar = WinCreateMenu(qar_task_win->frame, tpl);
   qmem_free(block);
-  if (!bar) qar_interr(39516);
-  if (!WinDestroyWindow(old)) qar_interr(39517);
+  if (!bar) qar_interr(ERR_MENU_SHOW_CREATE);
+  if (!WinDestroyWindow(old)) qar_interr(ERR_MENU_SHOW_DESTROY);
   WinSendMsg(qar_task_win->frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
   return 1;
 }

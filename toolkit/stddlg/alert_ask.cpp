@@ -1,5 +1,6 @@
 // ask and note: a question with up to three answers, and a note with OK.
 #include "toolkit/stddlg/alert_state.h"
+#include "toolkit/stddlg/errors.h"
 
 int16_t ask(const char *b1, const char *b2, const char *b3, const char *fmt, ...) {
   DlgBusy busy;
@@ -11,7 +12,7 @@ int16_t ask(const char *b1, const char *b2, const char *b3, const char *fmt, ...
   case ALERT_BTN_TOP: return 0;
   case ALERT_BTN_BOTTOM: return 1;
   case ALERT_BTN_MIDDLE: return 2;
-  default: qar_interr(34529);
+  default: qar_interr(ERR_STDDLG_ASK_ANSWER);
   }
 }
 

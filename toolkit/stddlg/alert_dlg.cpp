@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "toolkit/stddlg/alert_state.h"
+#include "toolkit/stddlg/errors.h"
 
 AlertState qar_alert;
 
@@ -52,6 +53,6 @@ int16_t alert_run(int16_t rid, const char *b1, const char *b2, const char *b3) {
   qar_alert.button[1] = b2;
   qar_alert.button[2] = b3;
   qar_alert.result = -1;
-  if (!new_dialog(WT_MODAL, rid, _CB_QAR_ALERT, 0)) qar_interr(34536);
+  if (!new_dialog(WT_MODAL, rid, _CB_QAR_ALERT, 0)) qar_interr(ERR_STDDLG_ALERT_DIALOG);
   return qar_alert.result;
 }

@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "toolkit/stddlg/alert_state.h"
+#include "toolkit/stddlg/errors.h"
 
 enum { RESPONSE_OK = 1, RESPONSE_CANCEL = 2, RESPONSE_PROMPT = 4, RESPONSE_FIELD = 5 };
 // The answer is read through a block of this size.
@@ -58,6 +59,7 @@ char *get_str_response(const char *prompt, char *buf, int16_t size) {
   response.size = size;
   response.result = nullptr;
   buf[size - 1] = 0;  // the default answer is read within the buffer
-  if (!new_dialog(WT_MODAL, RID_RESPONSE, _CB_QAR_RESPONSE, 0)) qar_interr(34532);
+  if (!new_dialog(WT_MODAL, RID_RESPONSE, _CB_QAR_RESPONSE, 0))
+    qar_interr(ERR_STDDLG_RESPONSE_DIALOG);
   return response.result;
 }

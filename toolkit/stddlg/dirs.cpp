@@ -5,6 +5,7 @@
 
 #include "platform/pmdos.h"
 #include "toolkit/core/internal.h"
+#include "toolkit/stddlg/errors.h"
 #include "toolkit/stddlg/internal.h"
 
 DIRECTORY _DEFAULT_DIR;  // empty: the current directory
@@ -75,13 +76,13 @@ static char *current_dir_block(void) {
 
 void save_dir(void) {
   char *blk = current_dir_block();
-  if (blk == NULL) qar_interr(36004);
+  if (blk == NULL) qar_interr(ERR_STDDLG_SAVE_DIR);
   qmem_free(saved_dir);  // only one saved directory exists
   saved_dir = blk;
 }
 
 void restore_dir(void) {
-  if (saved_dir == NULL) qar_interr(36003);
+  if (saved_dir == NULL) qar_interr(ERR_STDDLG_RESTORE_DIR);
   char *blk = saved_dir;
   saved_dir = NULL;
   if (!qar_change_to_path(blk)) error("Can't change to saved directory [%d]", _QARERRNO);
@@ -90,7 +91,7 @@ void restore_dir(void) {
 
 void startup_dir(void) {
   char *blk = current_dir_block();
-  if (blk == NULL) qar_interr(36005);
+  if (blk == NULL) qar_interr(ERR_STDDLG_STARTUP_DIR);
   qmem_free(startup_blk);
   startup_blk = blk;
 }

@@ -1,6 +1,7 @@
 // Carets: each window keeps its caret in its record; the window-system
 // caret is shown only in the front window, re-created when the window gains
 // the focus, after a resize and when the caret moved.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 int16_t _QAR_CARET_WIDTH = 0;
@@ -12,7 +13,7 @@ static bool pump_hidden;      // process_events hid it
 
 static void show_caret(WINDOW w) {
   if (get_front_window() != w || !w->hwnd) return;
-  if (w->caret.height < 1) qar_interr(33001);
+  if (w->caret.height < 1) qar_interr(ERR_WINDOW_CARET_HEIGHT);
   caret_hwnd = w->hwnd;
   SHORT y = (SHORT)(win_height(w) - w->caret.v - w->caret.height);
   if (!WinCreateCursor(w->hwnd, w->caret.h, y, w->caret.width, w->caret.height, CURSOR_FLASH)) {

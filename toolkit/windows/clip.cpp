@@ -1,5 +1,6 @@
 // The clipping rectangle of a window and the clip region made from it in
 // the window's presentation space.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 static int16_t limit(int16_t v) { return v > QAR_CLIP_ALL ? (int16_t)QAR_CLIP_ALL : v; }
@@ -16,7 +17,7 @@ void clip_apply(WINDOW w) {
 }
 
 void set_clip(WINDOW win, const RECT *rect) {
-  win_require_live(win, 41069);
+  win_require_live(win, ERR_WINDOW_CLIP_NOT_LIVE);
   if (rect)
     win->clip = RECT{limit(rect->top), limit(rect->left), limit(rect->bottom), limit(rect->right)};
   else
@@ -25,7 +26,7 @@ void set_clip(WINDOW win, const RECT *rect) {
 }
 
 RECT *get_clip(WINDOW win, RECT *rect) {
-  win_require_valid(win, 41069);
+  win_require_valid(win, ERR_WINDOW_CLIP_NOT_LIVE);
   if (rect) *rect = win->clip;
   return rect;
 }

@@ -1,11 +1,12 @@
 // Closing windows: children first, the frame destroyed (its destroy
 // message frees the record), and the standard window's special path that
 // keeps the task frame for reuse.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 void win_free_record(WINDOW w) {
   if (w->tag == TAG_RETIRED) return;
-  if (!win_is_live(w)) qar_interr(41038);
+  if (!win_is_live(w)) qar_interr(ERR_WINDOW_FREE_NOT_LIVE);
   if (get_cur_window_raw() == w) set_cur_window(nullptr);
   if (!win_is_control(w) && w != qar_task_win && w->ps) {
     wps_remove_clip(w->ps, &w->clip_rgn);
@@ -13,7 +14,7 @@ void win_free_record(WINDOW w) {
     w->ps = 0;
   }
   if (qar_ev.trap_hwnd && qar_ev.trap_hwnd == w->hwnd) release_mouse();
-  if (!win_list_unlink(w)) qar_interr(41092);
+  if (!win_list_unlink(w)) qar_interr(ERR_WINDOW_UNLINK);
   if (qar_win_building == w) qar_win_building = nullptr;
   if (w == qar_task_win) {
     w->tag = TAG_RETIRED;
@@ -53,8 +54,8 @@ static void empty_task_scroll_bars(void) {
 }
 
 void close_window(WINDOW win) {
-  if (!win) qar_interr(41035);
-  if (!win_is_live(win) && !win_is_valid(win)) qar_interr(41077);
+  if (!win) qar_interr(ERR_WINDOW_CLOSE_NULL);
+  if (!win_is_live(win) && !win_is_valid(win)) qar_interr(ERR_WINDOW_CLOSE_NOT_LIVE);
   win->flags |= WF_DESTROYED;
   if (win->tag == TAG_DIALOG) {
     dialog_close(win);
@@ -68,7 +69,7 @@ void close_window(WINDOW win) {
     if (p != win && win_parent(p) == win) n++;
   if (n > 0) {
     WINDOW *kids = (WINDOW *)qmem_alloc(sizeof(WINDOW) * (size_t)n);
-    if (!kids) qar_interr(41011);
+    if (!kids) qar_interr(ERR_WINDOW_NO_MEMORY);
     int k = 0;
     for (WINDOW p = qar_win_list; p && k < n; p = p->next)
       if (p != win && win_parent(p) == win) kids[k++] = p;
@@ -82,7 +83,7 @@ void close_window(WINDOW win) {
       win_free_record(win);
       return;
     }
-    if (!WinDestroyWindow(win->frame)) qar_interr(41036);
+    if (!WinDestroyWindow(win->frame)) qar_interr(ERR_WINDOW_CLOSE_DESTROY);
     if (win_is_live(win)) win_free_on_destroy(win);  // no destroy message came
     return;
   }

@@ -3,6 +3,7 @@
 // frame once the standard window was closed.
 #include <string.h>
 
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 enum { QAR_FRAME_RID = 9001 };
@@ -35,7 +36,7 @@ static ULONG frame_flags(int16_t type, bool task, int16_t size, int16_t vscroll,
 static WINDOW record_new(int16_t type, int16_t size, int16_t vscroll, int16_t hscroll,
                          int32_t app_data) {
   WINDOW w = (WINDOW)qmem_alloc(sizeof(WINDOW_RCD));
-  if (!w) qar_interr(41011);
+  if (!w) qar_interr(ERR_WINDOW_NO_MEMORY);
   memset(w, 0, sizeof *w);
   w->height = -1;
   w->tag = TAG_BUILDING;
@@ -91,8 +92,8 @@ static WINDOW create_window(const RECT *rect, const char *title, int16_t type, i
   if (parent) {
     bool allowed = type == WT_BORDERED || type == WT_DIALOG_FRAME || type == WT_BORDERLESS ||
                    type >= CT_PUSH_BUTTON;
-    if (!allowed) qar_interr(41093);
-    win_require_valid(parent, 41093);
+    if (!allowed) qar_interr(ERR_WINDOW_PARENT_TYPE);
+    win_require_valid(parent, ERR_WINDOW_PARENT_TYPE);
     size = close = 0;
     if (type < CT_PUSH_BUTTON) title = "";
   } else {
@@ -102,7 +103,7 @@ static WINDOW create_window(const RECT *rect, const char *title, int16_t type, i
   ULONG fcf = 0;
   if (!control && type != WT_PRINT) {
     fcf = frame_flags(type, task, size, vscroll, hscroll, close);
-    if (!fcf || type > CT_EDIT) qar_interr(41010);
+    if (!fcf || type > CT_EDIT) qar_interr(ERR_WINDOW_BAD_TYPE);
   }
   WINDOW w = record_new(type, size, vscroll, hscroll, app_data);
 
@@ -129,14 +130,14 @@ static WINDOW create_window(const RECT *rect, const char *title, int16_t type, i
                                   QAR_FRAME_RID, &client);
   if (!frame || !client) {
     qar_pmerror();
-    qar_interr(task ? 41016 : 41013);
+    qar_interr(task ? ERR_WINDOW_TASK_CREATE : ERR_WINDOW_CREATE);
   }
   if (!w->hwnd) win_attach_building(client);
   w->hwnd = client;
   w->frame = frame;
   if (_NPW_POPUP && qar_task_win) WinSetOwner(frame, parent->hwnd);
   if (task) {
-    if (!WinWindowFromID(frame, FID_MENU)) qar_interr(41014);
+    if (!WinWindowFromID(frame, FID_MENU)) qar_interr(ERR_WINDOW_TASK_MENU);
     qar_task_win = w;
   } else {
     PFNWP old = WinSubclassWindow(frame, (PFNWP)DOCFRAMEWNDPROC);
@@ -149,7 +150,7 @@ static WINDOW create_window(const RECT *rect, const char *title, int16_t type, i
   // The focus goes to the client once its frame is shown: a hidden window
   // cannot hold it.
   if (visible && enabled) WinSetFocus(HWND_DESKTOP, client);
-  if (!win_is_live(w)) qar_interr(41075);
+  if (!win_is_live(w)) qar_interr(ERR_WINDOW_CREATED_NOT_LIVE);
   w->tag = TAG_LIVE;
   finish_building(w);
   set_cur_window(w);
@@ -169,10 +170,10 @@ WINDOW win_create_task(int16_t type, int16_t size, int16_t vscroll, int16_t hscr
 static WINDOW reuse_task_frame(const char *title, int16_t vscroll, int16_t hscroll,
                                int32_t app_data) {
   WINDOW t = qar_task_win;
-  if (!t) qar_interr(41033);
-  if (_STD_WIN) qar_interr(41034);
+  if (!t) qar_interr(ERR_WINDOW_REUSE_NO_TASK);
+  if (_STD_WIN) qar_interr(ERR_WINDOW_REUSE_STD_WIN);
   if ((vscroll != 0) != (t->vscroll_flag != 0) || (hscroll != 0) != (t->hscroll_flag != 0))
-    qar_interr(41015);
+    qar_interr(ERR_WINDOW_REUSE_SCROLL_FLAGS);
   qar_task_frame_free = false;
   t->tag = TAG_LIVE;
   t->type = WT_DOCUMENT;
@@ -194,7 +195,8 @@ WINDOW new_child_window(const RECT *rect, const char *title, int16_t type, int16
                         int16_t vscroll, int16_t hscroll, int16_t close, WINDOW parent,
                         int32_t app_data, int16_t reserved1, int16_t reserved2, int16_t reserved3,
                         int16_t visible, int16_t enabled) {
-  if (rect && (rect->bottom < rect->top || rect->right < rect->left)) qar_interr(41063);
+  if (rect && (rect->bottom < rect->top || rect->right < rect->left))
+    qar_interr(ERR_WINDOW_RECT_ORDER);
   if (type == WT_DOCUMENT && !parent && qar_task_frame_free)
     return reuse_task_frame(title, vscroll, hscroll, app_data);
   WINDOW w = create_window(rect, title, type, size, vscroll, hscroll, close, parent, app_data,
@@ -213,9 +215,11 @@ WINDOW new_window(const RECT *rect, const char *title, int16_t type, int16_t siz
 
 WINDOW new_control(const RECT *rect, const char *title, int16_t type, WINDOW parent,
                    int16_t visible, int16_t id, int32_t app_data) {
-  if (!parent) qar_interr(34102);
-  if (type < CT_PUSH_BUTTON || type > CT_EDIT) qar_interr(type > CT_EDIT ? 34103 : 34104);
-  if (rect && (rect->bottom < rect->top || rect->right < rect->left)) qar_interr(41063);
+  if (!parent) qar_interr(ERR_WINDOW_CONTROL_NO_PARENT);
+  if (type < CT_PUSH_BUTTON || type > CT_EDIT)
+    qar_interr(type > CT_EDIT ? ERR_WINDOW_CONTROL_TYPE_HIGH : ERR_WINDOW_CONTROL_TYPE_LOW);
+  if (rect && (rect->bottom < rect->top || rect->right < rect->left))
+    qar_interr(ERR_WINDOW_RECT_ORDER);
   return create_window(rect, title, type, 0, 0, 0, 0, parent, app_data, visible, 1, id);
 }
 
@@ -238,7 +242,7 @@ static HWND create_control(WINDOW w, WINDOW parent, const RECT *rc, const char *
                       parent->hwnd, HWND_TOP, (USHORT)id, nullptr, nullptr);
   if (!h) {
     qar_pmerror();
-    qar_interr(34101);
+    qar_interr(ERR_WINDOW_CONTROL_CREATE);
   }
   control_after_create(type, h);
   qar_set_control_class_proc(type, WinSubclassWindow(h, (PFNWP)CONTROLWNDPROC));

@@ -1,5 +1,6 @@
 // Mouse pointers of windows: the id map to system pointers, the cache of
 // the program's pointer resources, the wait cursor and the hidden pointer.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 namespace {
@@ -42,9 +43,9 @@ HPOINTER window_pointer(WINDOW w) { return w && w->pointer ? w->pointer : sys_po
 }  // namespace
 
 void set_cursor(WINDOW win, int16_t id) {
-  win_require_live(win, 41065);
+  win_require_live(win, ERR_WINDOW_CURSOR_NOT_LIVE);
   HPOINTER p = pointer_of(id);
-  if (!p) qar_interr(41066);
+  if (!p) qar_interr(ERR_WINDOW_CURSOR_POINTER);
   win->pointer = p;
   win->cursor_id = id;
   // While the mouse is trapped to the window the new shape shows at once.
@@ -53,7 +54,7 @@ void set_cursor(WINDOW win, int16_t id) {
 }
 
 int16_t get_cursor(WINDOW win) {
-  win_require_live(win, 41065);
+  win_require_live(win, ERR_WINDOW_CURSOR_NOT_LIVE);
   return win->cursor_id;
 }
 

@@ -1,5 +1,6 @@
 // Placement: the frame rectangle around a client rectangle, by window type
 // and frame parts, and move_window.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 static int16_t sysval(SHORT index) { return (int16_t)WinQuerySysValue(HWND_DESKTOP, index); }
@@ -46,7 +47,7 @@ RECT frame_rect_for(WINDOW w, const RECT *client) {
 }
 
 void move_window(WINDOW win, const RECT *rect) {
-  win_require_valid(win, 41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
   if (!win->frame) return;  // print windows have no window
   RECT r;
   if (rect) {

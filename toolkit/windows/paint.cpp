@@ -1,5 +1,6 @@
 // Invalidation and painting: the update rectangle, the painting protocol
 // around E_UPDATE, invalidate_rect, update_window and needs_update.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 int16_t qar_paint_nesting;
@@ -29,20 +30,20 @@ void win_paint(WINDOW w) {
   set_cur_window(w);
   RECTL r{0, 0, 0, 0};
   HPS hps = WinBeginPaint(w->hwnd, w->ps, &r);
-  if (w->ps && hps != w->ps) qar_interr(41040);
+  if (w->ps && hps != w->ps) qar_interr(ERR_WINDOW_PAINT_PS);
   update_rcl = r;
   qar_event.type = E_UPDATE;
   qar_dispatch(w, &qar_event);
-  if (hps && !WinEndPaint(hps)) qar_interr(41041);
+  if (hps && !WinEndPaint(hps)) qar_interr(ERR_WINDOW_END_PAINT);
   update_rect_reset();
   set_cur_window(win_is_valid(prev) ? prev : nullptr);
   qar_paint_nesting--;
 }
 
 void invalidate_rect(WINDOW win, const RECT *rect) {
-  if (!win) qar_interr(41091);
-  win_require_valid(win, 41091);
-  if (!win->hwnd) qar_interr(41001);
+  if (!win) qar_interr(ERR_WINDOW_INVALIDATE_WINDOW);
+  win_require_valid(win, ERR_WINDOW_INVALIDATE_WINDOW);
+  if (!win->hwnd) qar_interr(ERR_WINDOW_NO_HWND);
   RECTL r;
   if (rect) r = to_rectl(win, rect);
   clip_remove(win);
@@ -51,13 +52,13 @@ void invalidate_rect(WINDOW win, const RECT *rect) {
 }
 
 void update_window(WINDOW win) {
-  win_require_valid(win, 41001);
-  if (!win->hwnd) qar_interr(41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
+  if (!win->hwnd) qar_interr(ERR_WINDOW_NO_HWND);
   WinUpdateWindow(win->hwnd);
 }
 
 int16_t needs_update(WINDOW win, const RECT *rect) {
-  win_require_valid(win, 41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
   if (!rect) return 0;
   RECTL r = to_rectl(win, rect);
   LONG l = r.xLeft > update_rcl.xLeft ? r.xLeft : update_rcl.xLeft;

@@ -1,18 +1,19 @@
 // Queries and setters on windows: client rectangle, types, parent, the
 // sorted window list, the front window, showing and enabling.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 RECT *get_client_rect(WINDOW win, RECT *rect) {
-  win_require_valid(win, 41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
   if (!rect) return rect;
-  if (!win->hwnd && win->type != WT_PRINT) qar_interr(41001);
+  if (!win->hwnd && win->type != WT_PRINT) qar_interr(ERR_WINDOW_NO_HWND);
   *rect = RECT{0, 0, win_height(win), win_width(win)};
   return rect;
 }
 
 int16_t get_window_type(WINDOW win) {
   if (!win) return WT_TASK;
-  win_require_valid(win, 41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
   return win->type;
 }
 
@@ -25,7 +26,7 @@ int16_t get_dlg_type(WINDOW win) {
 
 WINDOW get_parent(WINDOW win) {
   if (!win) return nullptr;
-  win_require_valid(win, 41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
   return win_parent(win);
 }
 
@@ -61,8 +62,8 @@ WINDOW get_front_window(void) {
 }
 
 void set_front_window(WINDOW win) {
-  win_require_valid(win, 41001);
-  if (!win->hwnd) qar_interr(41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
+  if (!win->hwnd) qar_interr(ERR_WINDOW_NO_HWND);
   WinSetFocus(HWND_DESKTOP, win->hwnd);
   WinSetWindowPos(win->frame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
 }
@@ -71,18 +72,18 @@ void show_window(WINDOW win, int16_t visible) {
   if (!win_in_list(win)) {
     // Not a window: a dialog item id of the current dialog.
     HWND item = dialog_item((int16_t)(intptr_t)win);
-    if (!item) qar_interr(41001);
+    if (!item) qar_interr(ERR_WINDOW_NO_HWND);
     WinShowWindow(item, visible ? TRUE : FALSE);
     return;
   }
-  win_require_valid(win, 41001);
-  if (!win->frame) qar_interr(41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
+  if (!win->frame) qar_interr(ERR_WINDOW_NO_HWND);
   WinShowWindow(win->frame, visible ? TRUE : FALSE);
 }
 
 void enable_window(WINDOW win, int16_t enabled) {
-  win_require_valid(win, 41001);
-  if (!win->frame) qar_interr(41001);
+  win_require_valid(win, ERR_WINDOW_NO_HWND);
+  if (!win->frame) qar_interr(ERR_WINDOW_NO_HWND);
   if (win->tag == TAG_DIALOG && win->type == WT_MODELESS) dialog_enable_modeless(win, enabled);
   WinEnableWindow(win->frame, enabled ? TRUE : FALSE);
 }

@@ -1,5 +1,6 @@
 // The resize algorithm: a window's children keep their distance from its
 // top edge (coordinates are bottom-up), then E_SIZE.
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 static bool is_child_of(WINDOW p, WINDOW w) {
@@ -14,7 +15,7 @@ static void shift_children(WINDOW w, int dy) {
   if (n == 0) return;
   SWP local[16];
   SWP *swp = n <= 16 ? local : (SWP *)qmem_alloc(sizeof(SWP) * (size_t)n);
-  if (!swp) qar_interr(41011);
+  if (!swp) qar_interr(ERR_WINDOW_NO_MEMORY);
   int k = 0;
   for (WINDOW p = qar_win_list; p && k < n; p = p->next) {
     if (!is_child_of(p, w) || !WinQueryWindowPos(p->frame, &swp[k])) continue;

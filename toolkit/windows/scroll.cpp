@@ -1,19 +1,25 @@
 // Scroll bars: the frame's two scroll bars and scroll-bar controls, by
 // selector (0 horizontal, 1 vertical, 2 the window itself).
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 // Internal-error numbers of the two calls for each kind of fault.
 struct ScrollErrors {
   uint16_t not_live, not_control, bad_selector, no_bar, refused;
 };
-static const ScrollErrors pos_errors = {41073, 41099, 41046, 41100, 41094};
-static const ScrollErrors range_errors = {41074, 41098, 41047, 41103, 41096};
+static const ScrollErrors pos_errors = {
+    ERR_WINDOW_SCROLL_POS_NOT_LIVE, ERR_WINDOW_SCROLL_POS_NOT_BAR, ERR_WINDOW_SCROLL_POS_SELECTOR,
+    ERR_WINDOW_SCROLL_POS_NO_FRAME_BAR, ERR_WINDOW_SCROLL_POS_REFUSED};
+static const ScrollErrors range_errors = {
+    ERR_WINDOW_SCROLL_RANGE_NOT_LIVE, ERR_WINDOW_SCROLL_RANGE_NOT_BAR,
+    ERR_WINDOW_SCROLL_RANGE_SELECTOR, ERR_WINDOW_SCROLL_RANGE_NO_FRAME_BAR,
+    ERR_WINDOW_SCROLL_RANGE_REFUSED};
 
 // The scroll bar a call addresses; 0 when the window has no frame scroll
 // bar of that direction (nothing is to happen).
 static HWND scroll_target(WINDOW win, int16_t sel, const ScrollErrors &e) {
   win_require_live(win, e.not_live);
-  if (!win->hwnd) qar_interr(41001);
+  if (!win->hwnd) qar_interr(ERR_WINDOW_NO_HWND);
   if (sel == SB_SEL_HORZ || sel == SB_SEL_VERT) {
     if (!(sel == SB_SEL_VERT ? win->vscroll_flag : win->hscroll_flag)) return NULLHANDLE;
     HWND sb = WinWindowFromID(win->frame, sel == SB_SEL_VERT ? FID_VERTSCROLL : FID_HORZSCROLL);
@@ -45,7 +51,7 @@ void set_scroll_pos(WINDOW win, int16_t sel, int16_t pos) {
 }
 
 void set_scroll_range(WINDOW win, int16_t sel, int16_t min, int16_t max) {
-  if (max < min) qar_interr(41018);
+  if (max < min) qar_interr(ERR_WINDOW_SCROLL_RANGE_ORDER);
   HWND sb = dialog_scroll_item(win, sel);
   if (sb) {
     WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(min, max));

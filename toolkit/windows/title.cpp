@@ -2,6 +2,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
 static char title_buf[256];  // valid until the next decoration
@@ -19,18 +20,18 @@ const char *decorate_title(const char *title) {
 }
 
 void set_title(WINDOW win, const char *text) {
-  if (!win) qar_interr(41088);
-  if (!text) qar_interr(41048);
-  win_require_valid(win, 41078);
-  if (!win->frame) qar_interr(41001);
+  if (!win) qar_interr(ERR_WINDOW_SET_TITLE_WINDOW);
+  if (!text) qar_interr(ERR_WINDOW_SET_TITLE_TEXT);
+  win_require_valid(win, ERR_WINDOW_TITLE_NOT_VALID);
+  if (!win->frame) qar_interr(ERR_WINDOW_NO_HWND);
   WinSetWindowText(win->frame, text);
 }
 
 char *get_title(WINDOW win, char *buf, int16_t len) {
-  if (!win) qar_interr(41049);
-  if (!buf) qar_interr(41050);
-  if (len <= 0) qar_interr(41051);
-  win_require_valid(win, 41049);
+  if (!win) qar_interr(ERR_WINDOW_GET_TITLE_WINDOW);
+  if (!buf) qar_interr(ERR_WINDOW_GET_TITLE_BUFFER);
+  if (len <= 0) qar_interr(ERR_WINDOW_GET_TITLE_LENGTH);
+  win_require_valid(win, ERR_WINDOW_GET_TITLE_WINDOW);
   buf[0] = 0;
   if (win->frame && WinQueryWindowText(win->frame, len, buf) <= 0) buf[0] = 0;
   buf[len - 1] = 0;
@@ -38,8 +39,8 @@ char *get_title(WINDOW win, char *buf, int16_t len) {
 }
 
 void set_doc_title(WINDOW win, const char *title) {
-  if (!win) qar_interr(41088);
-  win_require_valid(win, 41078);
-  if (!win->frame) qar_interr(41001);
+  if (!win) qar_interr(ERR_WINDOW_SET_TITLE_WINDOW);
+  win_require_valid(win, ERR_WINDOW_TITLE_NOT_VALID);
+  if (!win->frame) qar_interr(ERR_WINDOW_NO_HWND);
   WinSetWindowText(win->frame, decorate_title(title));
 }
