@@ -1,7 +1,9 @@
-// Message boxes are QMessageBoxes.  While one is open the layer's own
-// queue keeps running (posted messages, timers and paints are dispatched),
-// the other windows being blocked by Qt's modality; a WM_QUIT that arrives
-// meanwhile is posted again once the box is closed.
+// Message boxes are QMessageBoxes, and the alarm is Qt's beep.  While a
+// box is open the layer's own queue keeps running (posted messages, timers
+// and paints are dispatched), the other windows being blocked by Qt's
+// modality; a WM_QUIT that arrives meanwhile is posted again once the box
+// is closed.
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -75,3 +77,5 @@ USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT st
   if (quit) WinPostMsg(WmGet(quitMsg.hwnd) ? quitMsg.hwnd : 0, WM_QUIT, quitMsg.mp1, quitMsg.mp2);
   return result;
 }
+
+void QtBeep(void) { QApplication::beep(); }

@@ -35,7 +35,7 @@ void QtWheelInput(HWND hwnd, QWheelEvent *e);
 // Qt's widget coordinates to the window's bottom-up ones.
 POINTL QtToWindow(const WmWindow *w, const QPointF &local);
 
-// ---- client_widget.cpp ------------------------------------------------------
+// ---- paint.cpp ----------------------------------------------------------------
 class ClientWidget : public QWidget, public PmWidgetTag {
  public:
   explicit ClientWidget(QWidget *parent);
@@ -52,10 +52,10 @@ class ClientWidget : public QWidget, public PmWidgetTag {
   bool focusNextPrevChild(bool) override { return false; }
 };
 
-// ---- frame_widget.cpp ---------------------------------------------------------
+// ---- frame.cpp ----------------------------------------------------------------
 QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget);
 
-// ---- scrollbar_widget.cpp -------------------------------------------------------
+// ---- scrollbar.cpp ------------------------------------------------------------
 class ScrollBarWidget : public QScrollBar, public PmWidgetTag {
  public:
   ScrollBarWidget(Qt::Orientation o, QWidget *parent);
@@ -69,11 +69,11 @@ class ScrollBarWidget : public QScrollBar, public PmWidgetTag {
   void wheelEvent(QWheelEvent *e) override;
 };
 
-// ---- menubar.cpp -----------------------------------------------------------------
+// ---- menu.cpp -----------------------------------------------------------------
 QWidget *QtMakeMenu(WmWindow *w, QWidget *parentWidget);
 void QtMenuForget(WmWindow *w);  // drops the Qt record of a menu window
 
-// ---- realize.cpp ------------------------------------------------------------------
+// ---- window.cpp ---------------------------------------------------------------
 QWidget *QtParentWidget(const WmWindow *w);
 
 #endif

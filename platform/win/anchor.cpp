@@ -11,14 +11,14 @@ void ResourceError(ULONG code, const char *text) { PmSetErrorInfo(code, text); }
 
 extern "C" HAB WinInitialize(USHORT options) {
   if (wm.up) {
-    if (!WmOnGuiThread()) {
+    if (!QtOnGuiThread()) {
       WmError(PMERR_WRONG_THREAD, "WinInitialize: the layer runs on another thread");
       return 0;
     }
     return wm.hab;
   }
   QtInitApp();
-  if (!QtInitOk() || !WmOnGuiThread()) {
+  if (!QtInitOk() || !QtOnGuiThread()) {
     WmError(PMERR_NO_DISPLAY, "WinInitialize: no Qt application on this thread");
     return 0;
   }

@@ -190,6 +190,18 @@ MRESULT WmFrameProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
+// The title bar and the min/max buttons are drawn by the frame's widget;
+// a click on them activates the frame.
+MRESULT WmPartProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+  case WM_BUTTON1DOWN:
+  case WM_BUTTON2DOWN:
+    if (WmWindow *w = WmGet(hwnd)) WmActivateFrame(w->parent);
+    return TRUE;
+  default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
 extern "C" HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG *pflCreate,
                                    const char *clientClass, const char *title, ULONG clientStyle,
                                    HMODULE mod, USHORT resId, HWND *phwndClient) {

@@ -2,7 +2,6 @@
 // by the automation's hook, or by QAR_AUTO_MSGBOX (ok, cancel, yes, no,
 // retry, or default for the box's first button) for unattended runs.
 #include <strings.h>
-#include <QByteArray>
 #include <cstdlib>
 #include <cstring>
 

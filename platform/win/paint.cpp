@@ -1,15 +1,10 @@
 // Invalid areas, paint messages and the backing images of client windows.
 // A client window's image starts white; the widget shows it, so exposure
 // needs no repaint by the program.  Invalid areas are kept bottom-up.
-#include <QPainter>
-#include <QWidget>
-
 #include "platform/pmgpi.h"
 #include "platform/win/wm.h"
 
 namespace {
-const qint64 kMaxSurfacePixels = qint64(1) << 26;  // 64 Mpixel: beyond, no image
-
 QRect Whole(const WmWindow *w) { return QRect(0, 0, int(w->cx), int(w->cy)); }
 
 QRect FromRectl(const RECTL &r) {
@@ -36,15 +31,7 @@ QRegion ToImage(const WmWindow *w, const QRegion &bottomUp) {
 }
 
 void Damaged(PmSurface *surface, const QRect &rect) {
-  WmWindow *w = (WmWindow *)surface->owner;
-  if (w && w->widget) w->widget->update(rect);
-}
-
-QImage NewImage(LONG cx, LONG cy) {
-  if (cx <= 0 || cy <= 0 || qint64(cx) * cy > kMaxSurfacePixels) return QImage();
-  QImage img(int(cx), int(cy), QImage::Format_RGB32);
-  if (!img.isNull()) img.fill(0xFFFFFFFFu);
-  return img;
+  if (WmWindow *w = (WmWindow *)surface->owner) QtRepaint(w, &rect);
 }
 
 // Applies fn to the window and, when asked, to every descendant with the
@@ -62,8 +49,8 @@ void ForArea(WmWindow *w, const QRegion &area, bool children,
 void AddInvalid(WmWindow *w, const QRegion &r) {
   if (w->surface)
     WmInvalidate(w, r);
-  else if (w->widget)
-    w->widget->update();
+  else
+    QtRepaint(w, nullptr);
 }
 
 void SubInvalid(WmWindow *w, const QRegion &r) { w->invalid -= r; }
@@ -92,7 +79,7 @@ void PaintTree(WmWindow *w) {
 
 void WmSurfaceCreate(WmWindow *w) {
   w->surface = new PmSurface;
-  w->surface->image = NewImage(w->cx, w->cy);
+  w->surface->image = QtSurfaceImage(w->cx, w->cy, nullptr);
   w->surface->damaged = Damaged;
   w->surface->owner = w;
   if (w->cx > 0 && w->cy > 0) WmInvalidate(w, QRegion(Whole(w)));
@@ -102,19 +89,12 @@ void WmSurfaceCreate(WmWindow *w) {
 // the new area, or with CS_SIZEREDRAW the whole window, becomes invalid.
 void WmSurfaceResized(WmWindow *w, LONG oldCx, LONG oldCy) {
   if (!w->surface) return;
-  QImage old = w->surface->image;
-  QImage img = NewImage(w->cx, w->cy);
-  if (!img.isNull() && !old.isNull()) {
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, int(w->cy) - old.height(), old);
-  }
-  w->surface->image = img;
+  w->surface->image = QtSurfaceImage(w->cx, w->cy, &w->surface->image);
   QRegion fresh(Whole(w));
   if (!(WmClassOf(w).style & CS_SIZEREDRAW)) fresh -= QRegion(0, 0, int(oldCx), int(oldCy));
   w->invalid &= QRegion(Whole(w));
   if (!fresh.isEmpty()) WmInvalidate(w, fresh);
-  if (w->widget) w->widget->update();
+  QtRepaint(w, nullptr);
 }
 
 void WmSurfaceDestroy(WmWindow *w) {

@@ -83,7 +83,7 @@ bool Usable(HAB hab, const char *who) {
     WmError(PMERR_INVALID_HAB, "%s: no anchor block %u", who, (unsigned)hab);
     return false;
   }
-  if (!WmOnGuiThread()) {
+  if (!QtOnGuiThread()) {
     WmError(PMERR_WRONG_THREAD, "%s: called on another thread", who);
     return false;
   }
@@ -92,7 +92,7 @@ bool Usable(HAB hab, const char *who) {
 
 bool Post(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, std::shared_ptr<QEvent> original,
           const POINTL *pt) {
-  bool onGui = WmOnGuiThread();
+  bool onGui = QtOnGuiThread();
   {
     std::lock_guard<std::mutex> lock(wm.postLock);
     if (wm.posted.size() >= kMaxPosted) {
@@ -219,7 +219,7 @@ extern "C" BOOL WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     WmError(PMERR_NOT_INITIALIZED, "WinPostMsg: the window system is not initialised");
     return FALSE;
   }
-  if (hwnd && WmOnGuiThread() && !WmGet(hwnd)) {
+  if (hwnd && QtOnGuiThread() && !WmGet(hwnd)) {
     WmError(PMERR_INVALID_HWND, "WinPostMsg: no window %#x", (unsigned)hwnd);
     return FALSE;
   }
@@ -237,7 +237,7 @@ extern "C" BOOL WinPostQueueMsg(HMQ hmq, USHORT msg, MPARAM mp1, MPARAM mp2) {
 extern "C" MRESULT WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   WmWindow *w = WmCheck(hwnd, "WinSendMsg");
   if (!w) return 0;
-  if (!WmOnGuiThread()) {
+  if (!QtOnGuiThread()) {
     WmError(PMERR_WRONG_THREAD, "WinSendMsg: called on another thread");
     return 0;
   }
@@ -250,6 +250,6 @@ extern "C" const QMSG *WinQueryCurrentMsg(HAB hab) {
 
 // Qt events only: input becomes posted messages, nothing is dispatched.
 void PmProcessQtEvents(void) {
-  if (!WmOnGuiThread()) return;
+  if (!QtOnGuiThread()) return;
   QtPump(false, 0);
 }

@@ -1,7 +1,5 @@
 // The window table: handles with generations, the child lists (z-order),
 // creation and destruction, procedures and subclassing.
-#include <QCoreApplication>
-#include <QThread>
 #include <cstring>
 
 #include "platform/win/wm.h"
@@ -95,11 +93,6 @@ void FreeTree(WmWindow *w) {
   delete w;
 }
 }  // namespace
-
-bool WmOnGuiThread(void) {
-  QCoreApplication *app = QCoreApplication::instance();
-  return app && QThread::currentThread() == app->thread();
-}
 
 WmWindow *WmGet(HWND hwnd) {
   size_t slot = hwnd & 0xFFFFu;
@@ -228,7 +221,7 @@ extern "C" HWND WinCreateWindow(HWND hwndParent, const char *cls, const char *te
     WmError(PMERR_NOT_INITIALIZED, "WinCreateWindow: the window system is not initialised");
     return 0;
   }
-  if (!WmOnGuiThread()) {
+  if (!QtOnGuiThread()) {
     WmError(PMERR_WRONG_THREAD, "WinCreateWindow: called on another thread");
     return 0;
   }

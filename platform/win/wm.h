@@ -165,7 +165,6 @@ HWND *WmLastChildRef(HWND parent);
 void WmDestroyAll(void);
 MRESULT WmSend(WmWindow *w, USHORT msg, MPARAM mp1, MPARAM mp2);
 void WmRegisterSystemClasses(void);
-bool WmOnGuiThread(void);
 
 // ---- errinfo.cpp -------------------------------------------------------------
 void WmError(ULONG code, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -218,6 +217,7 @@ MRESULT WmFrameProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 void WmFrameLayout(WmWindow *frame);
 LONG WmFrameBorder(ULONG fcf);  // border thickness for the frame flags
 void WmFrameInsets(const WmWindow *frame, LONG *left, LONG *top, LONG *right, LONG *bottom);
+MRESULT WmPartProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);  // title bar, min/max
 
 // ---- scrollbar.cpp -------------------------------------------------------------
 MRESULT WmScrollBarProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
@@ -237,42 +237,57 @@ HWND WmMenuParent(HWND submenu, USHORT *itemId);  // the menu holding a submenu
 bool WmTranslateAccel(QMSG *q);  // applied when a key message is removed from the queue
 void WmResetAccels(void);
 
-// ---- static.cpp ----------------------------------------------------------------
+// ---- ctl_static.cpp ------------------------------------------------------------
 MRESULT WmStaticProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
-MRESULT WmPartProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);  // title bar, min/max
 
 // ---- sysvalues.cpp -------------------------------------------------------------
 void WmLoadSysValues(void);
 
-// ---- platform/qt: the realisation -----------------------------------------------
-void QtInitApp(void);           // QApplication for the process
+// ---- platform/qt: the realisation, grouped by the qt/ file that holds it ------
+// anchor.cpp
+void QtInitApp(void);      // QApplication for the process
+bool QtInitOk(void);       // a QApplication runs on this thread
+bool QtOnGuiThread(void);  // the caller runs on the QApplication's thread
+// queue.cpp
+void QtPump(bool wait, qint64 timeoutMs);  // processes Qt events, optionally waiting
+void QtWake(void);                         // wakes a waiting pump from any thread
+// window.cpp
 void QtRealize(WmWindow *w);    // makes the widget of a new window
 void QtUnrealize(WmWindow *w);  // drops it (deferred delete)
 void QtPlace(WmWindow *w);      // widget geometry from the window's position
 void QtPlaceChildren(WmWindow *w);
 void QtShow(WmWindow *w, bool show);
 void QtEnable(WmWindow *w, bool enable);
-void QtText(WmWindow *w);            // title / label text changed
-void QtFocus(WmWindow *w);           // Qt focus to the window's widget (null: none)
-void QtCapture(WmWindow *w);         // grab the mouse for it (null: release)
-void QtRestack(WmWindow *parent);    // z-order of the children's widgets
-void QtScrollSync(WmWindow *w);      // range/position of a scroll bar
+void QtText(WmWindow *w);          // title / label text changed
+void QtFocus(WmWindow *w);         // Qt focus to the window's widget (null: none)
+void QtCapture(WmWindow *w);       // grab the mouse for it (null: release)
+void QtRestack(WmWindow *parent);  // z-order of the children's widgets
+// frame.cpp
+void QtFrameState(WmWindow *frame, USHORT sc);  // minimise/maximise/restore
+void QtSetIcon(WmWindow *frame, const struct PMIMAGETPL *icon);
+// menu.cpp
 void QtMenuRebuild(WmWindow *menu);  // the Qt menu or bar of a menu window
 void QtMenuItemChanged(WmWindow *menu, int index);
 void QtFrameMenuChanged(WmWindow *frame);
-void QtFrameState(WmWindow *frame, USHORT sc);  // minimise/maximise/restore
-void QtPump(bool wait, qint64 timeoutMs);       // processes Qt events, optionally waiting
-void QtWake(void);                              // wakes a waiting pump from any thread
-USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT style);
-void QtBeep(void);
-void QtSysValues(LONG *values, int count);  // fills the SV_ table from the style
-void QtSetIcon(WmWindow *frame, const struct PMIMAGETPL *icon);
+// scrollbar.cpp
+void QtScrollSync(WmWindow *w);  // range/position of a scroll bar
 // Gives the kept Qt event of the message being dispatched back to the
 // widget for its own handling; false when there is none.
 bool QtDeliverOriginal(WmWindow *w);
-bool QtInitOk(void);  // a QApplication runs on this thread
+// paint.cpp
+// The window's widget repaints rect (top-down widget pixels), or all of it.
+void QtRepaint(WmWindow *w, const QRect *rect);
+// A backing image of cx by cy pixels, white, or null when it would be empty
+// or too large; with keep, keep's pixels stay at their bottom-up place
+// (bottom-left corner fixed).
+QImage QtSurfaceImage(LONG cx, LONG cy, const QImage *keep);
+// msgbox.cpp
+USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT style);
+void QtBeep(void);
+// sysvalues.cpp
+void QtSysValues(LONG *values, int count);  // fills the SV_ table from the style
 
-// ---- caret.cpp, pointer.cpp and their realisation (qt/caret_qt.cpp, qt/pointer_qt.cpp)
+// ---- caret.cpp, pointer.cpp (and qt/caret.cpp, qt/pointer.cpp) -------------------
 struct WmCaret {
   HWND hwnd = 0;                      // 0: no caret
   LONG x = 0, y = 0, cx = 0, cy = 0;  // bottom-up in the window

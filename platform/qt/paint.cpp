@@ -1,11 +1,38 @@
-// The widget of a client window: shows the window's backing image (only
-// the damaged part is painted) and turns its input into messages.
+// The Qt side of painting: the backing images of client windows, and the
+// widget of a client window, which shows its image (only the damaged part
+// is painted) and turns its input into messages.
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/widgets.h"
+
+namespace {
+const qint64 kMaxSurfacePixels = qint64(1) << 26;  // 64 Mpixel: beyond, no image
+}
+
+QImage QtSurfaceImage(LONG cx, LONG cy, const QImage *keep) {
+  if (cx <= 0 || cy <= 0 || qint64(cx) * cy > kMaxSurfacePixels) return QImage();
+  QImage img(int(cx), int(cy), QImage::Format_RGB32);
+  if (img.isNull()) return img;
+  img.fill(0xFFFFFFFFu);
+  if (keep && !keep->isNull()) {
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, int(cy) - keep->height(), *keep);
+  }
+  return img;
+}
+
+void QtRepaint(WmWindow *w, const QRect *rect) {
+  QWidget *wid = w->widget.data();
+  if (!wid) return;
+  if (rect)
+    wid->update(*rect);
+  else
+    wid->update();
+}
 
 ClientWidget::ClientWidget(QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,16 +1,12 @@
-// The process's QApplication and the pump of Qt events: processing what is
-// pending, waiting for more (with a time-out for the next timer), waking a
-// waiting pump from another thread, and the session's end.
-#include <QAbstractEventDispatcher>
+// The process's QApplication (made once, kept while the layer starts and
+// stops again), the thread it runs on, and the desktop session's end.
 #include <QApplication>
 #include <QSessionManager>
-#include <QTimer>
+#include <QThread>
 
 #include "platform/qt/widgets.h"
 
 namespace {
-QTimer *g_wake = nullptr;  // ends a wait when the next timer is due
-
 void SessionEnding(QSessionManager &) {
   // The desktop session ends: the program gets WM_QUIT and decides.
   if (wm.up && wm.hmq && !wm.shutdownCancelled) WinPostQueueMsg(wm.hmq, WM_QUIT, MPFROMSHORT(1), 0);
@@ -36,25 +32,7 @@ bool QtInitOk(void) {
   return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
-void QtPump(bool wait, qint64 timeoutMs) {
-  if (!QCoreApplication::instance()) return;
-  if (wait) {
-    if (!g_wake) {
-      g_wake = new QTimer;
-      g_wake->setSingleShot(true);
-    }
-    if (timeoutMs >= 0) g_wake->start(int(timeoutMs > 0x7FFFFFFF ? 0x7FFFFFFF : timeoutMs));
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    g_wake->stop();
-  }
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void QtWake(void) {
+bool QtOnGuiThread(void) {
   QCoreApplication *app = QCoreApplication::instance();
-  if (!app) return;
-  if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance(app->thread())) d->wakeUp();
+  return app && QThread::currentThread() == app->thread();
 }
-
-void QtBeep(void) { QApplication::beep(); }
