@@ -6,6 +6,7 @@
 #include "platform/pmwin.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 std::atomic<PFNPMRESERROR> g_hook{nullptr};
@@ -15,6 +16,12 @@ void PmResFail(ULONG code, const char *text) {
   PmSetErrorInfo(code, text);
   PFNPMRESERROR hook = g_hook.load();
   if (hook) hook(code, text);
+}
+
+void PmResFailIn(const char *func, ULONG code, const char *text) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%s: %s", func, text);
+  PmResFail(code, line);
 }
 
 extern "C" void PmResSetErrorHook(PFNPMRESERROR hook) { g_hook.store(hook); }

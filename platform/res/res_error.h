@@ -7,5 +7,7 @@
 
 // Records code and text, so that WinGetErrorInfo reports them.
 void PmResFail(ULONG code, const char *text);
+// The same for a fault of a call's arguments: the text names the call.
+void PmResFailIn(const char *func, ULONG code, const char *text);
 
 #endif

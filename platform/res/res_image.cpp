@@ -65,7 +65,7 @@ extern "C" PMIMAGETPL *PmResParseImage(const BYTE *data, ULONG size) {
 
 extern "C" PMIMAGETPL *PmResLoadImage(HMODULE mod, USHORT type, USHORT id) {
   if (type != RT_POINTER && type != RT_ICON && type != RT_BITMAP) {
-    PmResFail(PMERR_INVALID_PARAMETER, "PmResLoadImage: not an image type");
+    PmResFailIn(__func__, PMERR_INVALID_PARAMETER, "not an image type");
     return nullptr;
   }
   const BYTE *data;

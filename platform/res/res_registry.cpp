@@ -32,7 +32,7 @@ ResModule *FindModule(HMODULE mod) {
 
 extern "C" BOOL PmResRegister(HMODULE mod, const PMRESOURCE *table, ULONG count) {
   if (!table && count) {
-    PmResFail(PMERR_INVALID_PARAMETER, "PmResRegister: no table");
+    PmResFailIn(__func__, PMERR_INVALID_PARAMETER, "no table");
     return FALSE;
   }
   std::lock_guard<std::mutex> guard(g_lock);
@@ -49,7 +49,7 @@ extern "C" BOOL PmResRegister(HMODULE mod, const PMRESOURCE *table, ULONG count)
       }
   }
   if (!m) {
-    PmResFail(PMERR_RESOURCE_TABLE_FULL, "PmResRegister: too many resource modules");
+    PmResFailIn(__func__, PMERR_RESOURCE_TABLE_FULL, "too many resource modules");
     return FALSE;
   }
   *m = ResModule{true, mod, table, count};
@@ -59,7 +59,7 @@ extern "C" BOOL PmResRegister(HMODULE mod, const PMRESOURCE *table, ULONG count)
 extern "C" BOOL DosGetResource(HMODULE mod, USHORT type, USHORT id, const BYTE **ppdata,
                                ULONG *psize) {
   if (!ppdata || !psize) {
-    PmResFail(PMERR_INVALID_PARAMETER, "DosGetResource: no result pointer");
+    PmResFailIn(__func__, PMERR_INVALID_PARAMETER, "no result pointer");
     return FALSE;
   }
   *ppdata = nullptr;

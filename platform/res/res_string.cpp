@@ -9,7 +9,7 @@
 
 extern "C" SHORT WinLoadString(HAB hab, HMODULE mod, USHORT id, SHORT cchMax, char *buf) {
   if (!buf || cchMax < 1) {
-    PmResFail(PMERR_INVALID_PARAMETER, "WinLoadString: no buffer");
+    PmResFailIn(__func__, PMERR_INVALID_PARAMETER, "no buffer");
     return 0;
   }
   buf[0] = '\0';
@@ -20,7 +20,7 @@ extern "C" SHORT WinLoadString(HAB hab, HMODULE mod, USHORT id, SHORT cchMax, ch
   USHORT len = PmResU16(&r);
   const BYTE *text = PmResBytes(&r, len);
   if (!r.ok || r.left != 0 || len > PMRES_STRING_MAX || std::memchr(text, 0, len)) {
-    PmResFail(PMERR_RESOURCE_MALFORMED, "WinLoadString: malformed string resource");
+    PmResFailIn(__func__, PMERR_RESOURCE_MALFORMED, "malformed string resource");
     return 0;
   }
   USHORT n = len < (USHORT)(cchMax - 1) ? len : (USHORT)(cchMax - 1);
