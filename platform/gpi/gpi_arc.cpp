@@ -25,10 +25,8 @@ static void ellipseShape(const GpiTarget *t, POINTL c, const ARCPARAMS &ap, doub
 extern "C" LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ERROR;
-  if (control < DRO_FILL || control > DRO_OUTLINEFILL || !multiplierOk(multiplier)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
+  if (control < DRO_FILL || control > DRO_OUTLINEFILL || !multiplierOk(multiplier))
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
   const double m = multiplier / 65536.0;
   const POINTL c = ps->cp;
   if (gpiRecording(ps)) {
@@ -85,14 +83,8 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
                               FIXED sweep) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ERROR;
-  if (!pptlCenter || !multiplierOk(multiplier)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
-  if (sweep < 0) {
-    gpiSetError(GPIERR_INVALID_ANGLE);
-    return GPI_ERROR;
-  }
+  if (!pptlCenter || !multiplierOk(multiplier)) return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
+  if (sweep < 0) return gpiFail(GPIERR_INVALID_ANGLE, GPI_ERROR);
   const double m = multiplier / 65536.0;
   const double a0 = std::fmod(start / 65536.0, 360.0);
   const double sw = std::min(sweep / 65536.0, 360.0);

@@ -20,10 +20,8 @@ bool gpiBitmapBit(const GpiBitmap *bm, int x, int row) {
 }
 
 static HBITMAP newBitmap(int cx, int cy, USHORT bitCount, GpiBitmap **out) {
-  if (cx < 1 || cy < 1 || cx > BITMAP_MAX_SIDE || cy > BITMAP_MAX_SIDE) {
-    gpiSetError(GPIERR_TOO_LARGE);
-    return 0;
-  }
+  if (cx < 1 || cy < 1 || cx > BITMAP_MAX_SIDE || cy > BITMAP_MAX_SIDE)
+    return gpiFail(GPIERR_TOO_LARGE, 0);
   GpiBitmap *bm = new GpiBitmap;
   bm->surface.image = QImage(cx, cy, QImage::Format_RGB32);
   if (bm->surface.image.isNull()) {
@@ -53,10 +51,8 @@ extern "C" HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER *phdr, ULONG 
   (void)hps;
   if (!phdr || (options & ~CBM_INIT) || phdr->cPlanes != 1 ||
       (phdr->cBitCount != 1 && phdr->cBitCount != 24) ||
-      ((options & CBM_INIT) && (!bits || (phdr->cBitCount == 1 && !pinfo)))) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return 0;
-  }
+      ((options & CBM_INIT) && (!bits || (phdr->cBitCount == 1 && !pinfo))))
+    return gpiFail(GPIERR_INVALID_PARAMETER, 0);
   GpiBitmap *bm;
   HBITMAP h = newBitmap(phdr->cx, phdr->cy, phdr->cBitCount, &bm);
   if (!h) return 0;
@@ -85,10 +81,8 @@ extern "C" HBITMAP GpiCreateBitmap(HPS hps, const BITMAPINFOHEADER *phdr, ULONG 
 
 extern "C" HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG cy) {
   if (!gpiPS(hps)) return 0;
-  if (cx < 0 || cy < 0 || cx > BITMAP_MAX_SIDE || cy > BITMAP_MAX_SIDE) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return 0;
-  }
+  if (cx < 0 || cy < 0 || cx > BITMAP_MAX_SIDE || cy > BITMAP_MAX_SIDE)
+    return gpiFail(GPIERR_INVALID_PARAMETER, 0);
   PMIMAGETPL *img = PmResLoadImage(mod, RT_BITMAP, id);
   if (!img || !img->pixels || img->cx == 0 || img->cy == 0) {
     if (img) PmResFreeImage(img);
@@ -115,10 +109,7 @@ extern "C" HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG 
 extern "C" BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr) {
   GpiBitmap *bm = gpiBitmap(hbm);
   if (!bm) return FALSE;
-  if (!phdr) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!phdr) return gpiFail(GPIERR_INVALID_PARAMETER);
   phdr->cbFix = 12;
   phdr->cx = (USHORT)bm->surface.image.width();
   phdr->cy = (USHORT)bm->surface.image.height();
@@ -130,10 +121,7 @@ extern "C" BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr) {
 extern "C" BOOL GpiDeleteBitmap(HBITMAP hbm) {
   GpiBitmap *bm = gpiBitmap(hbm);
   if (!bm) return FALSE;
-  if (bm->tags > 0 || bm->selectedIn) {
-    gpiSetError(GPIERR_BITMAP_IN_USE);
-    return FALSE;
-  }
+  if (bm->tags > 0 || bm->selectedIn) return gpiFail(GPIERR_BITMAP_IN_USE);
   PmGpiSurfaceGone(&bm->surface);  // nothing may keep drawing into it
   gpiFree(GPIK_BMP, hbm);
   delete bm;
@@ -147,14 +135,9 @@ extern "C" BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const 
   GpiBitmap *bm = gpiBitmap(hbm);
   if (!bm) return FALSE;
   uint32_t fore, back;
-  if (!prclDst || (fl & ~DBM_STRETCH)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (!gpiResolveColor(ps, clrFore, false, &fore) || !gpiResolveColor(ps, clrBack, true, &back)) {
-    gpiSetError(GPIERR_INVALID_COLOR);
-    return FALSE;
-  }
+  if (!prclDst || (fl & ~DBM_STRETCH)) return gpiFail(GPIERR_INVALID_PARAMETER);
+  if (!gpiResolveColor(ps, clrFore, false, &fore) || !gpiResolveColor(ps, clrBack, true, &back))
+    return gpiFail(GPIERR_INVALID_COLOR);
   const QImage &img = bm->surface.image;
   // Source part in image coordinates of the bitmap.
   RECTL src = prclSrc ? *prclSrc : RECTL{0, 0, img.width(), img.height()};

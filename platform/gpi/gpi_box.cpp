@@ -30,17 +30,13 @@ void gpiBoxOutline(GpiPS *ps, POINTL a, POINTL b, LONG hround, LONG vround,
 extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hround, LONG vround) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ERROR;
-  if (!pptlCorner || control < DRO_FILL || control > DRO_OUTLINEFILL) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
+  if (!pptlCorner || control < DRO_FILL || control > DRO_OUTLINEFILL)
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
   const POINTL a = ps->cp, b = *pptlCorner;
   if (gpiRecording(ps)) {
     gpiBoxOutline(ps, a, b, hround, vround, &ps->flat);
-    if (!gpiPathClosedFigure(ps, ps->flat.data(), (int)ps->flat.size())) {
-      gpiSetError(GPIERR_TOO_LARGE);
-      return GPI_ERROR;
-    }
+    if (!gpiPathClosedFigure(ps, ps->flat.data(), (int)ps->flat.size()))
+      return gpiFail(GPIERR_TOO_LARGE, GPI_ERROR);
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;

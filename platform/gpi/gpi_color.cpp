@@ -52,10 +52,7 @@ extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG
     ok = false;
   if (ok && format == LCOLF_CONSECRGB)
     for (LONG i = 0; i < count; i++) ok = ok && table[i] >= 0 && table[i] <= 0xFFFFFF;
-  if (!ok) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!ok) return gpiFail(GPIERR_INVALID_PARAMETER);
   if (options & LCOL_RESET) gpiResetColorTable(ps);
   if (format == LCOLF_RGB) {
     ps->rgbMode = true;
@@ -71,10 +68,7 @@ static BOOL setColor(HPS hps, LONG color, bool back) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
   uint32_t rgb;
-  if (!gpiResolveColor(ps, color, back, &rgb)) {
-    gpiSetError(GPIERR_INVALID_COLOR);
-    return FALSE;
-  }
+  if (!gpiResolveColor(ps, color, back, &rgb)) return gpiFail(GPIERR_INVALID_COLOR);
   (back ? ps->backColor : ps->color) = color;
   return TRUE;
 }
@@ -96,9 +90,6 @@ extern "C" LONG GpiQueryRGBColor(HPS hps, LONG color) {
   GpiPS *ps = gpiPS(hps);
   uint32_t rgb;
   if (!ps) return -1;
-  if (!gpiResolveColor(ps, color, false, &rgb)) {
-    gpiSetError(GPIERR_INVALID_COLOR);
-    return -1;
-  }
+  if (!gpiResolveColor(ps, color, false, &rgb)) return gpiFail(GPIERR_INVALID_COLOR, -1);
   return (LONG)rgb;
 }

@@ -6,10 +6,7 @@
 #include "platform/gpi/gpi_internal.h"
 
 unsigned int PmGpiOpenSurfaceDC(PmSurface *surface) {
-  if (!surface) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return 0;
-  }
+  if (!surface) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
   GpiDC *dc = new GpiDC;
   dc->surface = surface;
   HDC h = gpiAlloc(GPIK_DC, dc);
@@ -44,10 +41,7 @@ void PmGpiSurfaceGone(PmSurface *surface) {
 extern "C" BOOL DevCloseDC(HDC hdc) {
   GpiDC *dc = gpiDC(hdc);
   if (!dc) return FALSE;
-  if (dc->ps) {
-    gpiSetError(GPIERR_ALREADY_ASSOCIATED);
-    return FALSE;
-  }
+  if (dc->ps) return gpiFail(GPIERR_ALREADY_ASSOCIATED);
   // A memory device context lets go of its bitmap.
   if (GpiBitmap *bm = dc->bitmap ? (GpiBitmap *)gpiLookup(GPIK_BMP, dc->bitmap) : nullptr)
     if (bm->selectedIn == dc) bm->selectedIn = nullptr;
@@ -75,14 +69,9 @@ int gpiDpiY(const GpiDC *dc) { return dc && dc->dpiY > 0 ? dc->dpiY : gpiScreenD
 extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
   GpiDC *dc = gpiDC(hdc);
   if (!dc) return FALSE;
-  if (!values || start < 0 || count < 0 || start > CAPS_COUNT || count > CAPS_COUNT - start) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (!dc->surface && !dc->memory) {
-    gpiSetError(GPIERR_DC_GONE);
-    return FALSE;
-  }
+  if (!values || start < 0 || count < 0 || start > CAPS_COUNT || count > CAPS_COUNT - start)
+    return gpiFail(GPIERR_INVALID_PARAMETER);
+  if (!dc->surface && !dc->memory) return gpiFail(GPIERR_DC_GONE);
   const int dpiX = gpiDpiX(dc), dpiY = gpiDpiY(dc);
   // Pixels per metre, rounded: 96 per inch is 3780 per metre.
   auto perMetre = [](int dpi) { return (LONG)((dpi * 10000L + 127) / 254); };

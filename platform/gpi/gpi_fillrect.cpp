@@ -22,25 +22,15 @@ extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
   GpiPS *ps = gpiDrawPS(hps);
   if (!ps) return FALSE;
   uint32_t rgb;
-  if (!prcl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (!gpiResolveColor(ps, color, false, &rgb)) {
-    gpiSetError(GPIERR_INVALID_COLOR);
-    return FALSE;
-  }
+  if (!prcl) return gpiFail(GPIERR_INVALID_PARAMETER);
+  if (!gpiResolveColor(ps, color, false, &rgb)) return gpiFail(GPIERR_INVALID_COLOR);
   GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), rgb));
   return drawRect(ps, prcl, &ink);
 }
 
 extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
-  GpiPS *ps = gpiDrawPS(hps);
+  GpiPS *ps = gpiDrawPSWith(hps, prcl);
   if (!ps) return FALSE;
-  if (!prcl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
   GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_INVERT), 0));
   return drawRect(ps, prcl, &ink);
 }

@@ -59,14 +59,10 @@ extern "C" LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FAT
   (void)name;
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ERROR;
-  if (!pfat || pfat->usRecordLength != sizeof(FATTRS)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
-  if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid] || ps->lcidFont[lcid].used) {
-    gpiSetError(GPIERR_INVALID_LCID);
-    return GPI_ERROR;
-  }
+  if (!pfat || pfat->usRecordLength != sizeof(FATTRS))
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
+  if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid] || ps->lcidFont[lcid].used)
+    return gpiFail(GPIERR_INVALID_LCID, GPI_ERROR);
   if (!gpiFontsReady()) return GPI_ERROR;
   GpiFontSlot &slot = ps->lcidFont[lcid];
   slot.used = true;
@@ -79,16 +75,9 @@ extern "C" LONG GpiCreateLogFont(HPS hps, const char *name, LONG lcid, const FAT
 }
 
 extern "C" BOOL GpiQueryLogicalFont(HPS hps, LONG lcid, FATTRS *pfat) {
-  GpiPS *ps = gpiPS(hps);
+  GpiPS *ps = gpiPSWith(hps, pfat);
   if (!ps) return FALSE;
-  if (!pfat) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (!gpiFontIdUsed(ps, lcid)) {
-    gpiSetError(GPIERR_INVALID_LCID);
-    return FALSE;
-  }
+  if (!gpiFontIdUsed(ps, lcid)) return gpiFail(GPIERR_INVALID_LCID);
   *pfat = ps->lcidFont[lcid].attrs;
   return TRUE;
 }
@@ -96,10 +85,7 @@ extern "C" BOOL GpiQueryLogicalFont(HPS hps, LONG lcid, FATTRS *pfat) {
 extern "C" BOOL GpiSetCharSet(HPS hps, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (lcid != LCID_DEFAULT && !gpiFontIdUsed(ps, lcid)) {
-    gpiSetError(GPIERR_INVALID_LCID);
-    return FALSE;
-  }
+  if (lcid != LCID_DEFAULT && !gpiFontIdUsed(ps, lcid)) return gpiFail(GPIERR_INVALID_LCID);
   if (ps->charSet != lcid) ps->textFont.valid = false;
   ps->charSet = lcid;
   return TRUE;
@@ -110,29 +96,14 @@ extern "C" LONG GpiQueryCharSet(HPS hps) {
   return ps ? ps->charSet : GPI_ALTERROR;
 }
 
-extern "C" BOOL GpiSetCharMode(HPS hps, LONG mode) {
-  GpiPS *ps = gpiPS(hps);
-  if (!ps) return FALSE;
-  if (mode < CM_DEFAULT || mode > CM_MODE3) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  ps->charMode = mode == CM_DEFAULT ? CM_MODE1 : mode;
-  return TRUE;
-}
-
-extern "C" LONG GpiQueryCharMode(HPS hps) {
-  GpiPS *ps = gpiPS(hps);
-  return ps ? ps->charMode : GPI_ERROR;
-}
+extern "C" BOOL GpiSetCharMode(HPS hps, LONG mode) { return gpiSetAttr(hps, GPIA_CHARMODE, mode); }
+extern "C" LONG GpiQueryCharMode(HPS hps) { return gpiQueryAttr(hps, GPIA_CHARMODE); }
 
 extern "C" BOOL GpiSetCharBox(HPS hps, const SIZEF *psizfxBox) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (!psizfxBox || psizfxBox->cx < 0 || psizfxBox->cy < 0) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!psizfxBox || psizfxBox->cx < 0 || psizfxBox->cy < 0)
+    return gpiFail(GPIERR_INVALID_PARAMETER);
   if (ps->charBox.cx != psizfxBox->cx || ps->charBox.cy != psizfxBox->cy)
     ps->textFont.valid = false;
   ps->charBox = *psizfxBox;
@@ -140,12 +111,8 @@ extern "C" BOOL GpiSetCharBox(HPS hps, const SIZEF *psizfxBox) {
 }
 
 extern "C" BOOL GpiQueryCharBox(HPS hps, SIZEF *psizfxBox) {
-  GpiPS *ps = gpiPS(hps);
+  GpiPS *ps = gpiPSWith(hps, psizfxBox);
   if (!ps) return FALSE;
-  if (!psizfxBox) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
   *psizfxBox = ps->charBox;
   return TRUE;
 }

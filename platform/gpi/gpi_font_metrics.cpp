@@ -9,10 +9,7 @@
 extern "C" BOOL GpiQueryFontMetrics(HPS hps, LONG cbMetrics, FONTMETRICS *pfm) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (!pfm || cbMetrics <= 0) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!pfm || cbMetrics <= 0) return gpiFail(GPIERR_INVALID_PARAMETER);
   if (!gpiFontsReady()) return FALSE;
   const QFont &font = gpiCurrentFont(ps);
   const int face = gpiFontIdUsed(ps, ps->charSet) ? ps->lcidFont[ps->charSet].face : -1;
@@ -27,10 +24,8 @@ extern "C" BOOL GpiQueryTextBox(HPS hps, LONG count, const char *text, LONG npoi
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
   if (count < 0 || (count > 0 && !text) || npoints < 0 || npoints > TXTBOX_COUNT ||
-      (npoints > 0 && !aptl)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+      (npoints > 0 && !aptl))
+    return gpiFail(GPIERR_INVALID_PARAMETER);
   if (!gpiFontsReady()) return FALSE;
   const QFontMetrics m(gpiCurrentFont(ps));
   const LONG n = std::min<LONG>(count, GPI_MAX_CHARS);

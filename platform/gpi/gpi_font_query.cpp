@@ -31,10 +31,8 @@ extern "C" LONG GpiQueryFonts(HPS hps, ULONG options, const char *facename, LONG
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ALTERROR;
   if (!pcFonts || *pcFonts < 0 || (options & ~(QF_PUBLIC | QF_PRIVATE)) ||
-      !(options & (QF_PUBLIC | QF_PRIVATE)) || (*pcFonts > 0 && (!afm || cbMetrics <= 0))) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ALTERROR;
-  }
+      !(options & (QF_PUBLIC | QF_PRIVATE)) || (*pcFonts > 0 && (!afm || cbMetrics <= 0)))
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ALTERROR);
   if (!gpiFontsReady()) return GPI_ALTERROR;
   const LONG wanted = *pcFonts;
   *pcFonts = 0;

@@ -94,10 +94,7 @@ static Slot *findSlot(Table &t, GpiKind kind, uint32_t handle) {
 void *gpiLookup(GpiKind kind, uint32_t handle) {
   std::lock_guard<std::mutex> guard(tablesLock);
   Slot *s = findSlot(tables[kind], kind, handle);
-  if (!s) {
-    gpiSetError(GPIERR_INVALID_HANDLE);
-    return nullptr;
-  }
+  if (!s) return gpiFail(GPIERR_INVALID_HANDLE, nullptr);
   return s->rec;
 }
 
@@ -133,13 +130,15 @@ GpiDC *gpiDC(HDC hdc) { return (GpiDC *)gpiLookup(GPIK_DC, hdc); }
 GpiPS *gpiDrawPS(HPS hps) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return nullptr;
-  if (!ps->dc) {
-    gpiSetError(GPIERR_NOT_ASSOCIATED);
-    return nullptr;
-  }
-  if (!ps->dc->surface) {
-    gpiSetError(GPIERR_DC_GONE);
-    return nullptr;
-  }
+  if (!ps->dc) return gpiFail(GPIERR_NOT_ASSOCIATED, nullptr);
+  if (!ps->dc->surface) return gpiFail(GPIERR_DC_GONE, nullptr);
   return ps;
 }
+
+static GpiPS *withArg(GpiPS *ps, const void *arg) {
+  if (ps && !arg) return gpiFail(GPIERR_INVALID_PARAMETER, nullptr);
+  return ps;
+}
+
+GpiPS *gpiPSWith(HPS hps, const void *arg) { return withArg(gpiPS(hps), arg); }
+GpiPS *gpiDrawPSWith(HPS hps, const void *arg) { return withArg(gpiDrawPS(hps), arg); }

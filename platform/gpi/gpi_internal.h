@@ -147,12 +147,42 @@ void gpiFree(GpiKind kind, uint32_t handle);
 void gpiForEach(GpiKind kind, void (*fn)(uint32_t handle, void *rec, void *ctx), void *ctx);
 
 void gpiSetError(ULONG code);
+// Records code and answers result, so that a refusal is one statement:
+// `if (!ok) return gpiFail(GPIERR_INVALID_PARAMETER);`.
+template <class T = BOOL>
+inline T gpiFail(ULONG code, T result = (T)FALSE) {
+  gpiSetError(code);
+  return result;
+}
 
 GpiPS *gpiPS(HPS hps);      // any presentation space
 GpiPS *gpiDrawPS(HPS hps);  // one that can draw now (associated, surface alive)
+// The same, for a call that needs the pointer argument arg: null, with
+// GPIERR_INVALID_PARAMETER recorded, when arg is null (a bad handle is
+// reported first).
+GpiPS *gpiPSWith(HPS hps, const void *arg);
+GpiPS *gpiDrawPSWith(HPS hps, const void *arg);
 GpiRegion *gpiRegion(HRGN hrgn);
 GpiBitmap *gpiBitmap(HBITMAP hbm);
 GpiDC *gpiDC(HDC hdc);
+
+// The attributes of a presentation space that are one LONG each, set and
+// queried by one rule apiece (gpi_attrs.cpp): the set call checks the value,
+// records the rule's error when it is refused and stores what DEFAULT
+// stands for; the query answers GPI_ERROR for a bad handle.
+enum GpiAttr {
+  GPIA_MIX,
+  GPIA_BACKMIX,
+  GPIA_LINETYPE,
+  GPIA_LINEWIDTHGEOM,
+  GPIA_LINEJOIN,
+  GPIA_LINEEND,
+  GPIA_CHARMODE,
+  GPIA_PATTERN,
+  GPIA_COUNT
+};
+BOOL gpiSetAttr(HPS hps, GpiAttr attr, LONG value);
+LONG gpiQueryAttr(HPS hps, GpiAttr attr);
 
 // The 0xRRGGBB value of a colour of ps; false when invalid.
 bool gpiResolveColor(const GpiPS *ps, LONG color, bool background, uint32_t *rgb);

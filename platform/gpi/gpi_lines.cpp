@@ -2,12 +2,8 @@
 #include "platform/gpi/gpi_draw.h"
 
 extern "C" BOOL GpiMove(HPS hps, const POINTL *pptl) {
-  GpiPS *ps = gpiPS(hps);
+  GpiPS *ps = gpiPSWith(hps, pptl);
   if (!ps) return FALSE;
-  if (!pptl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
   ps->cp = *pptl;
   ps->cpFresh = true;
   ps->figStart = *pptl;
@@ -38,16 +34,11 @@ void gpiLineTo(GpiPS *ps, GpiTarget *t, const GpiInk *ink, POINTL p) {
 static LONG lines(HPS hps, LONG count, const POINTL *aptl) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ERROR;
-  if (count < 0 || (count > 0 && !aptl)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
+  if (count < 0 || (count > 0 && !aptl)) return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
   if (gpiRecording(ps)) {
     for (LONG i = 0; i < count; i++) {
-      if (!gpiPathLine(ps, gpiPt(ps->cp), gpiPt(aptl[i]))) {
-        gpiSetError(GPIERR_TOO_LARGE);
-        return GPI_ERROR;
-      }
+      if (!gpiPathLine(ps, gpiPt(ps->cp), gpiPt(aptl[i])))
+        return gpiFail(GPIERR_TOO_LARGE, GPI_ERROR);
       ps->cp = aptl[i];
     }
     return GPI_OK;
@@ -62,10 +53,7 @@ static LONG lines(HPS hps, LONG count, const POINTL *aptl) {
 }
 
 extern "C" LONG GpiLine(HPS hps, const POINTL *pptl) {
-  if (!pptl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
+  if (!pptl) return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
   return lines(hps, 1, pptl);
 }
 

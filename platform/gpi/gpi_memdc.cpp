@@ -14,10 +14,7 @@ extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, cons
   (void)token;
   (void)count;
   (void)data;
-  if (type != OD_MEMORY) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return 0;
-  }
+  if (type != OD_MEMORY) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
   const GpiDC *comp = nullptr;
   if (hdcComp) {
     comp = gpiDC(hdcComp);
@@ -41,23 +38,14 @@ extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, cons
 extern "C" HBITMAP GpiSetBitmap(HPS hps, HBITMAP hbm) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return HBM_ERROR;
-  if (!ps->dc) {
-    gpiSetError(GPIERR_NOT_ASSOCIATED);
-    return HBM_ERROR;
-  }
+  if (!ps->dc) return gpiFail(GPIERR_NOT_ASSOCIATED, HBM_ERROR);
   GpiDC *dc = ps->dc;
-  if (!dc->memory) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return HBM_ERROR;
-  }
+  if (!dc->memory) return gpiFail(GPIERR_INVALID_PARAMETER, HBM_ERROR);
   GpiBitmap *bm = nullptr;
   if (hbm) {
     bm = gpiBitmap(hbm);
     if (!bm) return HBM_ERROR;
-    if (bm->selectedIn && bm->selectedIn != dc) {
-      gpiSetError(GPIERR_BITMAP_IN_USE);
-      return HBM_ERROR;
-    }
+    if (bm->selectedIn && bm->selectedIn != dc) return gpiFail(GPIERR_BITMAP_IN_USE, HBM_ERROR);
   }
   const HBITMAP old = dc->bitmap;
   if (GpiBitmap *prev = old ? (GpiBitmap *)gpiLookup(GPIK_BMP, old) : nullptr)
@@ -98,25 +86,19 @@ extern "C" LONG GpiQueryBitmapBits(HPS hps, LONG start, LONG count, BYTE *buffer
                                    BITMAPINFO *pbmi) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ALTERROR;
-  if (!ps->dc || !ps->dc->memory || !ps->dc->bitmap) {
-    gpiSetError(ps->dc ? GPIERR_INVALID_PARAMETER : GPIERR_NOT_ASSOCIATED);
-    return GPI_ALTERROR;
-  }
+  if (!ps->dc || !ps->dc->memory || !ps->dc->bitmap)
+    return gpiFail(ps->dc ? GPIERR_INVALID_PARAMETER : GPIERR_NOT_ASSOCIATED, GPI_ALTERROR);
   GpiBitmap *bm = gpiBitmap(ps->dc->bitmap);
   if (!bm) return GPI_ALTERROR;
   if (!pbmi || pbmi->cPlanes != 1 || (pbmi->cBitCount != 1 && pbmi->cBitCount != 24) || start < 0 ||
-      count < 0 || (count > 0 && !buffer)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ALTERROR;
-  }
+      count < 0 || (count > 0 && !buffer))
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ALTERROR);
   const QImage &img = bm->surface.image;
   const int cx = img.width(), cy = img.height();
   const size_t rowBytes = ((size_t)cx * pbmi->cBitCount + 31) / 32 * 4;
   const LONG rows = start >= cy ? 0 : std::min<LONG>(count, cy - start);
-  if ((unsigned long long)rows * rowBytes > cb) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ALTERROR;
-  }
+  if ((unsigned long long)rows * rowBytes > cb)
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ALTERROR);
   pbmi->cbFix = 12;
   pbmi->cx = (USHORT)cx;
   pbmi->cy = (USHORT)cy;

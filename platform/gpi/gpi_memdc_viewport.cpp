@@ -14,12 +14,8 @@ static SIZEL pageSize(const GpiPS *ps) {
 }
 
 extern "C" BOOL GpiQueryPageViewport(HPS hps, RECTL *prcl) {
-  GpiPS *ps = gpiPS(hps);
+  GpiPS *ps = gpiPSWith(hps, prcl);
   if (!ps) return FALSE;
-  if (!prcl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
   const SIZEL size = pageSize(ps);
   *prcl = RECTL{ps->view.x, ps->view.y, ps->view.x + size.cx, ps->view.y + size.cy};
   return TRUE;
@@ -29,17 +25,13 @@ extern "C" BOOL GpiSetPageViewport(HPS hps, const RECTL *prcl) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
   if (!prcl || prcl->xLeft < -kMaxShift || prcl->xLeft > kMaxShift || prcl->yBottom < -kMaxShift ||
-      prcl->yBottom > kMaxShift) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+      prcl->yBottom > kMaxShift)
+    return gpiFail(GPIERR_INVALID_PARAMETER);
   // No scaling: the viewport keeps the page's size.
   const SIZEL size = pageSize(ps);
   if ((long long)prcl->xRight - prcl->xLeft != size.cx ||
-      (long long)prcl->yTop - prcl->yBottom != size.cy) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+      (long long)prcl->yTop - prcl->yBottom != size.cy)
+    return gpiFail(GPIERR_INVALID_PARAMETER);
   ps->view = POINTL{prcl->xLeft, prcl->yBottom};
   return TRUE;
 }

@@ -36,14 +36,8 @@ static void clearPath(GpiPS *ps) {
 extern "C" BOOL GpiBeginPath(HPS hps, LONG id) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (id != 1) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (ps->pathState == GpiPS::PATH_OPEN) {
-    gpiSetError(GPIERR_PATH_STATE);
-    return FALSE;
-  }
+  if (id != 1) return gpiFail(GPIERR_INVALID_PARAMETER);
+  if (ps->pathState == GpiPS::PATH_OPEN) return gpiFail(GPIERR_PATH_STATE);
   clearPath(ps);
   ps->pathState = GpiPS::PATH_OPEN;
   return TRUE;
@@ -52,10 +46,7 @@ extern "C" BOOL GpiBeginPath(HPS hps, LONG id) {
 extern "C" BOOL GpiEndPath(HPS hps) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (ps->pathState != GpiPS::PATH_OPEN) {
-    gpiSetError(GPIERR_PATH_STATE);
-    return FALSE;
-  }
+  if (ps->pathState != GpiPS::PATH_OPEN) return gpiFail(GPIERR_PATH_STATE);
   ps->figOpen = false;
   ps->pathState = GpiPS::PATH_DONE;
   return TRUE;
@@ -64,10 +55,7 @@ extern "C" BOOL GpiEndPath(HPS hps) {
 extern "C" BOOL GpiCloseFigure(HPS hps) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (ps->pathState != GpiPS::PATH_OPEN) {
-    gpiSetError(GPIERR_PATH_STATE);
-    return FALSE;
-  }
+  if (ps->pathState != GpiPS::PATH_OPEN) return gpiFail(GPIERR_PATH_STATE);
   if (ps->figOpen) {
     GpiFigure &f = ps->pathFigs.back();
     f.closed = true;
@@ -84,19 +72,10 @@ extern "C" BOOL GpiCloseFigure(HPS hps) {
 static GpiPS *finishedPath(HPS hps, LONG id, bool optionsOk) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return nullptr;
-  if (id != 1) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  if (ps->pathState != GpiPS::PATH_DONE) {
-    gpiSetError(GPIERR_PATH_STATE);
-    return nullptr;
-  }
+  if (id != 1) return gpiFail(GPIERR_INVALID_PARAMETER, nullptr);
+  if (ps->pathState != GpiPS::PATH_DONE) return gpiFail(GPIERR_PATH_STATE, nullptr);
   if (!gpiDrawPS(hps)) return nullptr;
-  if (!optionsOk) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return nullptr;
-  }
+  if (!optionsOk) return gpiFail(GPIERR_INVALID_PARAMETER, nullptr);
   return ps;
 }
 

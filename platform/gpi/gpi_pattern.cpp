@@ -14,7 +14,7 @@ static const uint8_t kCells[][8] = {
     /* PATSYM_HALFTONE */ {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},
     /* PATSYM_GRID     */ {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},
 };
-static const LONG kSymbols = sizeof kCells / sizeof kCells[0];
+static_assert(sizeof kCells / sizeof kCells[0] == PATSYM_GRID + 1, "a cell for every symbol");
 
 const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none) {
   *none = false;
@@ -28,30 +28,17 @@ const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none) {
 }
 
 extern "C" BOOL GpiSetPattern(HPS hps, LONG symbol) {
-  GpiPS *ps = gpiPS(hps);
-  if (!ps) return FALSE;
-  if (symbol < 0 || symbol >= kSymbols) {
-    gpiSetError(GPIERR_INVALID_PATTERN);
-    return FALSE;
-  }
-  ps->patSym = symbol;
-  return TRUE;
+  return gpiSetAttr(hps, GPIA_PATTERN, symbol);
 }
-
-extern "C" LONG GpiQueryPattern(HPS hps) {
-  GpiPS *ps = gpiPS(hps);
-  return ps ? ps->patSym : GPI_ERROR;
-}
+extern "C" LONG GpiQueryPattern(HPS hps) { return gpiQueryAttr(hps, GPIA_PATTERN); }
 
 extern "C" BOOL GpiSetBitmapId(HPS hps, HBITMAP hbm, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
   GpiBitmap *bm = gpiBitmap(hbm);
   if (!bm) return FALSE;
-  if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid] || gpiFontIdUsed(ps, lcid)) {
-    gpiSetError(GPIERR_INVALID_LCID);
-    return FALSE;
-  }
+  if (lcid < 1 || lcid > LCID_MAX || ps->lcidBitmap[lcid] || gpiFontIdUsed(ps, lcid))
+    return gpiFail(GPIERR_INVALID_LCID);
   ps->lcidBitmap[lcid] = hbm;
   bm->tags++;
   return TRUE;
@@ -76,10 +63,7 @@ extern "C" BOOL GpiDeleteSetId(HPS hps, LONG lcid) {
     gpiFontIdRemove(ps, lcid);
     return TRUE;
   }
-  if (lcid < 1 || lcid > LCID_MAX || !ps->lcidBitmap[lcid]) {
-    gpiSetError(GPIERR_INVALID_LCID);
-    return FALSE;
-  }
+  if (lcid < 1 || lcid > LCID_MAX || !ps->lcidBitmap[lcid]) return gpiFail(GPIERR_INVALID_LCID);
   untag(ps, lcid);
   return TRUE;
 }
@@ -93,10 +77,7 @@ extern "C" BOOL GpiSetPatternSet(HPS hps, LONG lcid) {
     ps->patSet = LCID_DEFAULT;
     return TRUE;
   }
-  if (lcid < 1 || lcid > LCID_MAX || !ps->lcidBitmap[lcid]) {
-    gpiSetError(GPIERR_INVALID_LCID);
-    return FALSE;
-  }
+  if (lcid < 1 || lcid > LCID_MAX || !ps->lcidBitmap[lcid]) return gpiFail(GPIERR_INVALID_LCID);
   GpiBitmap *bm = gpiBitmap(ps->lcidBitmap[lcid]);
   if (!bm) return FALSE;
   int w = bm->surface.image.width(), h = bm->surface.image.height();

@@ -6,18 +6,13 @@ void gpiResetColorTable(GpiPS *ps);  // gpi_color.cpp
 
 extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
   const ULONG known = PU_PELS | GPIT_MICRO | GPIA_ASSOC;
-  if ((flags & ~known) || !(flags & PU_PELS) || ((flags & GPIT_MICRO) && !(flags & GPIA_ASSOC))) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return 0;
-  }
+  if ((flags & ~known) || !(flags & PU_PELS) || ((flags & GPIT_MICRO) && !(flags & GPIA_ASSOC)))
+    return gpiFail(GPIERR_INVALID_PARAMETER, 0);
   GpiDC *dc = nullptr;
   if (flags & GPIA_ASSOC) {
     dc = gpiDC(hdc);
     if (!dc) return 0;
-    if (dc->ps) {
-      gpiSetError(GPIERR_ALREADY_ASSOCIATED);
-      return 0;
-    }
+    if (dc->ps) return gpiFail(GPIERR_ALREADY_ASSOCIATED, 0);
   }
   GpiPS *ps = new GpiPS;
   ps->flags = flags;
@@ -41,10 +36,7 @@ extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
 extern "C" BOOL GpiAssociate(HPS hps, HDC hdc) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;
-  if (ps->flags & GPIT_MICRO) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (ps->flags & GPIT_MICRO) return gpiFail(GPIERR_INVALID_PARAMETER);
   if (hdc == 0) {
     if (ps->dc) ps->dc->ps = nullptr;
     ps->dc = nullptr;
@@ -55,10 +47,7 @@ extern "C" BOOL GpiAssociate(HPS hps, HDC hdc) {
   GpiDC *dc = gpiDC(hdc);
   if (!dc) return FALSE;
   if (ps->dc == dc) return TRUE;
-  if (dc->ps || ps->dc) {
-    gpiSetError(GPIERR_ALREADY_ASSOCIATED);
-    return FALSE;
-  }
+  if (dc->ps || ps->dc) return gpiFail(GPIERR_ALREADY_ASSOCIATED);
   ps->dc = dc;
   ps->hdc = hdc;
   dc->ps = ps;

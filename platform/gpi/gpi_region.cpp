@@ -15,15 +15,9 @@ static QRect toQRect(const RECTL &r) {
 
 extern "C" HRGN GpiCreateRegion(HPS hps, LONG count, const RECTL *arcl) {
   if (!gpiPS(hps)) return HRGN_ERROR;
-  if (count < 0 || (count > 0 && !arcl)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return HRGN_ERROR;
-  }
+  if (count < 0 || (count > 0 && !arcl)) return gpiFail(GPIERR_INVALID_PARAMETER, HRGN_ERROR);
   for (LONG i = 0; i < count; i++)
-    if (!validRect(arcl[i])) {
-      gpiSetError(GPIERR_INVALID_PARAMETER);
-      return HRGN_ERROR;
-    }
+    if (!validRect(arcl[i])) return gpiFail(GPIERR_INVALID_PARAMETER, HRGN_ERROR);
   GpiRegion *rg = new GpiRegion;
   if (count == 1) {
     rg->rgn = QRegion(toQRect(arcl[0]));
@@ -48,10 +42,7 @@ extern "C" BOOL GpiDestroyRegion(HPS hps, HRGN hrgn) {
   if (!gpiPS(hps)) return FALSE;
   GpiRegion *rg = gpiRegion(hrgn);
   if (!rg) return FALSE;
-  if (rg->clipOf) {
-    gpiSetError(GPIERR_REGION_IN_USE);
-    return FALSE;
-  }
+  if (rg->clipOf) return gpiFail(GPIERR_REGION_IN_USE);
   gpiFree(GPIK_RGN, hrgn);
   delete rg;
   return TRUE;
@@ -70,10 +61,7 @@ extern "C" LONG GpiQueryRegionBox(HPS hps, HRGN hrgn, RECTL *prcl) {
   if (!gpiPS(hps)) return RGN_ERROR;
   GpiRegion *rg = gpiRegion(hrgn);
   if (!rg) return RGN_ERROR;
-  if (!prcl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return RGN_ERROR;
-  }
+  if (!prcl) return gpiFail(GPIERR_INVALID_PARAMETER, RGN_ERROR);
   *prcl = rg->rgn.isEmpty() ? RECTL{0, 0, 0, 0} : fromQRect(rg->rgn.boundingRect());
   return complexity(rg->rgn);
 }
@@ -85,10 +73,7 @@ extern "C" LONG GpiSetClipRegion(HPS hps, HRGN hrgn, HRGN *phrgnOld) {
   if (hrgn) {
     rg = gpiRegion(hrgn);
     if (!rg) return RGN_ERROR;
-    if (rg->clipOf && rg->clipOf != ps) {
-      gpiSetError(GPIERR_REGION_IN_USE);
-      return RGN_ERROR;
-    }
+    if (rg->clipOf && rg->clipOf != ps) return gpiFail(GPIERR_REGION_IN_USE, RGN_ERROR);
   }
   HRGN old = ps->clipRgn;
   if (ps->clipRec) ps->clipRec->clipOf = nullptr;
@@ -151,12 +136,8 @@ bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
 }
 
 extern "C" LONG GpiQueryClipBox(HPS hps, RECTL *prcl) {
-  GpiPS *ps = gpiDrawPS(hps);
+  GpiPS *ps = gpiDrawPSWith(hps, prcl);
   if (!ps) return RGN_ERROR;
-  if (!prcl) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return RGN_ERROR;
-  }
   const QRect *rects;
   int n;
   QRect box;

@@ -41,16 +41,10 @@ extern "C" LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL *prclSc
                                 const RECTL *prclClip, HRGN hrgnUpdate, RECTL *prclUpdate,
                                 ULONG fl) {
   PmSurface *s = PmWindowSurface(hwnd);
-  if (!s) {
-    gpiSetError(GPIERR_INVALID_WINDOW);
-    return RGN_ERROR;
-  }
+  if (!s) return gpiFail(GPIERR_INVALID_WINDOW, RGN_ERROR);
   GpiRegion *rg = nullptr;
   if (hrgnUpdate && !(rg = gpiRegion(hrgnUpdate))) return RGN_ERROR;
-  if (fl & ~SW_INVALIDATERGN) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return RGN_ERROR;
-  }
+  if (fl & ~SW_INVALIDATERGN) return gpiFail(GPIERR_INVALID_PARAMETER, RGN_ERROR);
   const int h = s->image.height();
   QRect area = prclScroll ? imageRect(*prclScroll, h) : s->image.rect();
   if (prclClip) area &= imageRect(*prclClip, h);

@@ -10,10 +10,8 @@
 extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const char *text) {
   GpiPS *ps = gpiDrawPS(hps);
   if (!ps) return GPI_ERROR;
-  if (!pptl || count < 0 || (count > 0 && !text)) {
-    gpiSetError(GPIERR_INVALID_PARAMETER);
-    return GPI_ERROR;
-  }
+  if (!pptl || count < 0 || (count > 0 && !text))
+    return gpiFail(GPIERR_INVALID_PARAMETER, GPI_ERROR);
   if (!gpiFontsReady()) return GPI_ERROR;
   ps->cp = *pptl;
   ps->cpFresh = true;

@@ -126,3 +126,42 @@ TEST(GpiPs, AttributeValuesOutsideTheirSetsAreRefused) {
   EXPECT_TRUE(GpiSetBackMix(c.hps, BM_DEFAULT));
   EXPECT_EQ(GpiQueryBackMix(c.hps), BM_LEAVEALONE);
 }
+
+// Each ranged attribute takes both ends of its range, refuses the values
+// just outside it, stores what DEFAULT stands for, and reports a bad handle
+// before it looks at the value.
+TEST(GpiPs, AttributeRangesEndWhereTheyShould) {
+  GpiCanvas c;
+  struct Case {
+    const char *name;
+    BOOL (*set)(HPS, LONG);
+    LONG (*query)(HPS);  // null where there is no query
+    LONG lo, hi, defaultMeans;
+    ULONG error;
+  } cases[] = {
+      {"line type", GpiSetLineType, GpiQueryLineType, LINETYPE_DEFAULT, LINETYPE_INVISIBLE,
+       LINETYPE_SOLID, GPIERR_INVALID_LINETYPE},
+      {"width", GpiSetLineWidthGeom, GpiQueryLineWidthGeom, 0, 0x10000, 0,
+       GPIERR_INVALID_PARAMETER},
+      {"join", GpiSetLineJoin, nullptr, LINEJOIN_DEFAULT, LINEJOIN_MITRE, 0,
+       GPIERR_INVALID_PARAMETER},
+      {"end", GpiSetLineEnd, nullptr, LINEEND_DEFAULT, LINEEND_ROUND, 0, GPIERR_INVALID_PARAMETER},
+      {"char mode", GpiSetCharMode, GpiQueryCharMode, CM_DEFAULT, CM_MODE3, CM_MODE1,
+       GPIERR_INVALID_PARAMETER},
+      {"pattern", GpiSetPattern, GpiQueryPattern, PATSYM_DEFAULT, PATSYM_GRID, PATSYM_DEFAULT,
+       GPIERR_INVALID_PATTERN},
+  };
+  for (const Case &k : cases) {
+    EXPECT_FALSE(k.set(c.hps, k.lo - 1)) << k.name;
+    EXPECT_EQ(PmGpiLastError(), k.error) << k.name;
+    EXPECT_FALSE(k.set(c.hps, k.hi + 1)) << k.name;
+    EXPECT_EQ(PmGpiLastError(), k.error) << k.name;
+    EXPECT_TRUE(k.set(c.hps, k.hi)) << k.name;
+    if (k.query) EXPECT_EQ(k.query(c.hps), k.hi) << k.name;
+    EXPECT_TRUE(k.set(c.hps, k.lo)) << k.name;
+    if (k.query) EXPECT_EQ(k.query(c.hps), k.defaultMeans) << k.name;
+    EXPECT_FALSE(k.set((HPS)c.hdc, k.hi + 1)) << k.name;
+    EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_HANDLE) << k.name;
+    if (k.query) EXPECT_EQ(k.query((HPS)c.hdc), GPI_ERROR) << k.name;
+  }
+}
