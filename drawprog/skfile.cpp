@@ -6,7 +6,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "drawprog/skalert.h"
 #include "drawprog/skassert.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skmenu.h"
@@ -86,6 +85,12 @@ void file_open(const FILE_SPEC *spec, int16_t reuse) {
   if (cur_doc == NULL || !untouched(cur_doc)) file_new(reuse, NULL);
 }
 
+// "Save changes to "%s" before %s?" with Save, Discard and Cancel.  Until
+// saving drawings exists the question is not put and the answer is Cancel,
+// so no unsaved drawing is ever thrown away unasked.
+enum { ANSWER_SAVE = 0, ANSWER_DISCARD = 1, ANSWER_CANCEL = 2 };
+static int16_t ask_save_changes(const char *name, const char *verb) { return ANSWER_CANCEL; }
+
 int16_t file_change_check(const char *verb) {
   if (cur_doc == NULL || !cur_doc->changed) return 1;
   const char *name = cur_doc->spec.name[0] ? cur_doc->spec.name : "(Untitled)";
@@ -113,7 +118,7 @@ int16_t file_close(void) {
 int16_t file_save(int16_t save_as) {
   if (cur_doc == NULL) return 1;
   if (!cur_doc->changed) {
-    note_text("There haven't been any changes since the last save.");
+    note("There haven't been any changes since the last save.");
     return 1;
   }
   return 0;  // writing drawings comes with the file format

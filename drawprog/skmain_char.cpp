@@ -1,7 +1,5 @@
 // do_char: keys typed into a document -- text entry, Backspace on the
 // selection, and the hint for keys that have nowhere to go.
-#include "drawprog/skalert.h"
-#include "drawprog/skcursor.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skmain.h"
 #include "drawprog/skobj.h"
@@ -9,14 +7,21 @@
 
 int16_t hint_count = 0;
 
-void (*show_hint)(const char *text) = note_text;
+static void note_hint(const char *text) { note("%s", text); }
+
+void (*show_hint)(const char *text) = note_hint;
+
+// "Delete %d objects?" with Cancel (top, the default) and Delete.
+static bool delete_confirmed(int16_t count) {
+  return ask("Cancel", "Delete", NULL, "Delete %d objects?", count) == 1;
+}
 
 void do_char(EVENT *ev) {
   uint16_t ch = (uint16_t)ev->u.key.ch;
   if (ch >= 256) return;  // special keys are the text editor's
   if (cur_doc->typing) {
     hint_count = 0;
-    hide_cursor();
+    obscure_cursor();  // until the mouse moves again
     if (ch == 13)
       new_line();
     else
@@ -24,7 +29,7 @@ void do_char(EVENT *ev) {
     return;
   }
   if (ch == 8 && cur_doc->nsel > 0) {
-    if (cur_doc->nsel == 1 || ask_delete_objects(cur_doc->nsel)) clear_sel();
+    if (cur_doc->nsel == 1 || delete_confirmed(cur_doc->nsel)) clear_sel();
     return;
   }
   // Every third stray key shows the hint once.

@@ -2,7 +2,6 @@
 #include "drawprog/skmenu.h"
 
 #include "drawprog/skassert.h"
-#include "drawprog/skcursor.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skfile.h"
 #include "drawprog/skobj.h"
@@ -58,8 +57,9 @@ int16_t tag_value(const TAG_VALUE *table, MENU_TAG tag, int16_t *found) {
   return 0;
 }
 
-// The window pointer each tool shows: Pointer the arrow, Zoomer the
-// magnifier, Text the text cross, every shape the drawing cross.
+// The window pointer each tool shows: Pointer the arrow (0), Zoomer the
+// magnifier (15), Text the text cross (16), every shape the drawing cross
+// (2); ids other than 0 are the program's pointer resources.
 static int16_t tool_cursor(int16_t tool) {
   switch (tool) {
   case TOOL_POINTER: return 0;
@@ -75,7 +75,7 @@ void set_shape(WINDOW win, MENU_TAG tag) {
   int16_t tool = tag_value(tool_table, tag, &found);
   SK_ASSERT(found, "set_shape 2");
   cur_doc->tools.shape = tool;
-  window_cursor(win, tool_cursor(tool));
+  set_cursor(win, tool_cursor(tool));
   tool_menus();
 }
 

@@ -112,6 +112,8 @@ void default_tools(void);
 int16_t align(MENU_TAG tag);
 
 // ---- View commands ----------------------------------------------------------
+// Zoom steps through 1, 2, 4, 8, 16: it doubles only while at most this.
+enum { MAX_ZOOM_TO_DOUBLE = 10 };
 void view_full(void);
 void zoom_in(int16_t centre, POINT point);
 void zoom_out(void);

@@ -81,9 +81,6 @@ void tool_menus(void) {
   view_menus();
 }
 
-// Zoom stops doubling above this.
-enum { MAX_ZOOM_TO_DOUBLE = 10 };
-
 static const MENU_TAG align_items[] = {M_LAYOUT_LEFT, M_LAYOUT_CENTER, M_LAYOUT_RIGHT,
                                        M_LAYOUT_TOP,  M_LAYOUT_MIDDLE, M_LAYOUT_BOTTOM};
 

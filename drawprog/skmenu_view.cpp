@@ -3,9 +3,6 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skwin.h"
 
-// Zoom steps through 1, 2, 4, 8, 16.
-enum { MAX_ZOOM_TO_DOUBLE = 10 };
-
 // Recomputes the mapping (which resets the origin) and returns to the
 // origin the view had.
 static void redisplay(POINT origin) {

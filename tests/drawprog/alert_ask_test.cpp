@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "drawprog/skalert.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skmain.h"
 #include "platform/pmauto.h"

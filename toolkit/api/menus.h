@@ -1,5 +1,5 @@
-/* Part of toolkit/api.h: menus -- the menu bar and its items, the font
- * menu, and the caret and mouse pointer of windows. */
+/* Part of toolkit/api.h: menus -- the menu bar and its items, and the font
+ * menu. */
 #ifndef QAR_API_MENUS_H
 #define QAR_API_MENUS_H
 
@@ -70,28 +70,6 @@ void menu_free(MENU_ITEM *items);
  * the menu and its check marks are set from it; a negative size clears
  * every mark. */
 void set_font_menu(const FONT *font);
-
-/* ---- Carets ------------------------------------------------------------------
- * Width given to the window system (0: its choice), and the caret height
- * (0: the current font's ascent + descent). */
-extern int16_t _QAR_CARET_WIDTH;
-extern int16_t _QAR_CARET_HEIGHT;
-/* Places the caret with its left edge at h and the text baseline at v;
- * shown when win is the front window, else kept until win gains the focus.
- * Nothing while E_UPDATE is being handled. */
-void caret_on(WINDOW win, int16_t h, int16_t v);
-void caret_off(WINDOW win);
-
-/* ---- Mouse pointers ------------------------------------------------------------
- * Ids: 0 arrow, 1 text I-beam, 4 hourglass, any other the program's pointer
- * resource with that id (loaded once).  Internal errors: 41065 window not
- * live, 41066 no such pointer. */
-void set_cursor(WINDOW win, int16_t id);
-int16_t get_cursor(WINDOW win);
-/* The hourglass until the current event has been handled. */
-void wait_cursor(void);
-/* Hides the pointer until the mouse next moves over a toolkit window. */
-void obscure_cursor(void);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
 /* Part of toolkit/api.h: windows -- types, creation, closing, placement,
- * queries, titles, scroll bars, invalidation, clipping, app data. */
+ * queries, titles, scroll bars, invalidation, clipping, app data, carets
+ * and mouse pointers. */
 #ifndef QAR_API_WINDOWS_H
 #define QAR_API_WINDOWS_H
 
@@ -95,6 +96,28 @@ int32_t get_app_data(WINDOW win);
 void set_app_data(WINDOW win, int32_t value);
 /* Client points to screen points (top-down from the top of the screen). */
 void local_global(WINDOW win, POINT *pts, int16_t count);
+
+/* ---- Carets ------------------------------------------------------------------
+ * Width given to the window system (0: its choice), and the caret height
+ * (0: the current font's ascent + descent). */
+extern int16_t _QAR_CARET_WIDTH;
+extern int16_t _QAR_CARET_HEIGHT;
+/* Places the caret with its left edge at h and the text baseline at v;
+ * shown when win is the front window, else kept until win gains the focus.
+ * Nothing while E_UPDATE is being handled. */
+void caret_on(WINDOW win, int16_t h, int16_t v);
+void caret_off(WINDOW win);
+
+/* ---- Mouse pointers ------------------------------------------------------------
+ * Ids: 0 arrow, 1 text I-beam, 4 hourglass, any other the program's pointer
+ * resource with that id (loaded once).  Internal errors: 41065 window not
+ * live, 41066 no such pointer. */
+void set_cursor(WINDOW win, int16_t id);
+int16_t get_cursor(WINDOW win);
+/* The hourglass until the current event has been handled. */
+void wait_cursor(void);
+/* Hides the pointer until the mouse next moves over a toolkit window. */
+void obscure_cursor(void);
 
 #ifdef __cplusplus
 }

@@ -10,10 +10,6 @@
 
 enum { QAR_CLASS_STRING = 9011, QAR_MENU_RID = 9001, QAR_ABOUT_RID = 9050 };
 
-void qar_startup_dir(void) { startup_dir(); }
-
-void qar_cmdline_file(const char *cmdline) { cmdline_file(cmdline); }
-
 static int16_t sysval(SHORT index) { return (int16_t)WinQuerySysValue(HWND_DESKTOP, index); }
 
 // Dots per inch from pels per metre (32-bit integer division).
@@ -71,7 +67,7 @@ static bool start_up(const char *cmdline) {
     return false;
   }
   _NPW_CMDLINE = cmdline;
-  qar_cmdline_file(cmdline);
+  cmdline_file(cmdline);
 
   update_rect_reset();
   if (a->std_win_type == WT_TASK) {
@@ -92,7 +88,7 @@ static bool start_up(const char *cmdline) {
   qar_task_frame_free = false;
   fill_metrics();
 
-  qar_startup_dir();
+  startup_dir();
   if (!a->menu_bar_rid) a->menu_bar_rid = QAR_MENU_RID;
   if (!a->about_box_rid) a->about_box_rid = QAR_ABOUT_RID;
   qar_menu_setup(a->menu_bar_rid);
