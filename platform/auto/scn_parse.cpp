@@ -524,11 +524,15 @@ const VerbEntry kVerbs[] = {
     {"end", SCN_END, ParseNothing},
 };
 
-const char *kVerbList =
-    "a verb (wait, windows, expect-window, expect-no-window, close, activate, "
-    "menu, expect-menu, key, type, mouse, expect-dialog, expect-no-dialog, "
-    "dialog, expect-item, snapshot, expect-pixel, expect-msgbox, clipboard, "
-    "expect-clipboard, expect-exit, timeout, end)";
+// What an unknown verb was expected to be: the verbs of the table, in order.
+std::string VerbList() {
+  std::string list = "a verb (";
+  for (const VerbEntry &v : kVerbs) {
+    if (&v != kVerbs) list += ", ";
+    list += v.name;
+  }
+  return list + ")";
+}
 
 std::string Trim(const char *s, size_t len) {
   size_t a = 0, b = len;
@@ -625,7 +629,7 @@ bool ScnParse(const char *text, size_t len, const std::string &name, const std::
       for (const VerbEntry &v : kVerbs)
         if (ln.tokens[0].text == v.name) verb = &v;
     if (!verb) {
-      Fail(&ln, kVerbList, Quote(ln.tokens[0].text));
+      Fail(&ln, VerbList(), Quote(ln.tokens[0].text));
       *error = ln.error;
       return false;
     }
