@@ -125,5 +125,6 @@ int main(int argc, char **argv) {
   RatioReporter reporter("ours", "qpainter");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  scene_stop();
   return 0;
 }

@@ -75,6 +75,14 @@ bool scene_start(void) {
   return true;
 }
 
+void scene_stop(void) {
+  if (!qar_ev.hab) return;
+  WinDestroyMsgQueue(qar_ev.hmq);
+  WinTerminate(qar_ev.hab);
+  qar_ev.hab = 0;
+  win = nullptr;
+}
+
 WINDOW scene_window(void) { return win; }
 
 RECT scene_spot(int64_t i, int size) {

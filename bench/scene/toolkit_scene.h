@@ -35,7 +35,9 @@ extern const char *const scene_kind_names[K_COUNT];
 bool scene_kind_fills(SceneKind k);
 
 // Starts the toolkit and opens the window; false when either fails.
+// scene_stop takes the window system down again, destroying what is open.
 bool scene_start(void);
+void scene_stop(void);
 WINDOW scene_window(void);
 
 // The tools of a kind, set as a program's repaint sets them per shape.

@@ -14,6 +14,7 @@ namespace {
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(scene_start()); }
+  void TearDown() override { scene_stop(); }
   QImage &image() { return PmWindowSurface(scene_window()->hwnd)->image; }
   bool ink(int x, int row) { return (image().pixel(x, row) & 0xFFFFFF) == 0; }
   int changed() {
