@@ -178,7 +178,7 @@ bool ParseClauses(Line *ln, bool item) {
   ScnStep &st = ln->step;
   if (AtEnd(ln))
     return Fail(ln,
-                item ? "text, enabled, disabled, checked, unchecked or selected"
+                item ? "text, enabled, disabled, checked, unchecked, selected, entries or entry"
                      : "text, enabled, disabled, checked, unchecked or absent",
                 FoundNext(ln));
   while (!AtEnd(ln)) {
@@ -201,9 +201,18 @@ bool ParseClauses(Line *ln, bool item) {
       ln->pos++;
       if (!Number(ln, "a list index (-1 for none)", -1, 32767, &st.n[1])) return false;
       bit = SCN_EXP_SELECTED;
+    } else if (item && NextIs(ln, "entries")) {
+      ln->pos++;
+      if (!Number(ln, "a number of list entries", 0, 32767, &st.n[2])) return false;
+      bit = SCN_EXP_ENTRIES;
+    } else if (item && NextIs(ln, "entry")) {
+      ln->pos++;
+      if (!Number(ln, "a list index", 0, 32767, &st.n[3])) return false;
+      if (!Cp850Text(ln, "the entry text", &st.text2)) return false;
+      bit = SCN_EXP_ENTRY;
     } else {
       return Fail(ln,
-                  item ? "text, enabled, disabled, checked, unchecked or selected"
+                  item ? "text, enabled, disabled, checked, unchecked, selected, entries or entry"
                        : "text, enabled, disabled, checked, unchecked or absent",
                   FoundNext(ln));
     }

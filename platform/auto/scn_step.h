@@ -26,7 +26,8 @@ enum ScnVerb : uint8_t {
   SCN_DIALOG_CHECK,      // n[0] = item, n[1] = 1 on, 0 off
   SCN_DIALOG_FILL,       // n[0] = item, text = new text (code page 850)
   SCN_DIALOG_SELECT,     // n[0] = item, n[1] = index; action SCN_SELECT_DOUBLE
-  SCN_EXPECT_ITEM,       // n[0] = item; expect bits; text; n[1] = selected index
+  SCN_EXPECT_ITEM,       // n[0] = item; expect bits; text; n[1] = selected index;
+                         // n[2] = entry count; n[3] = entry index, text2 = its text
   SCN_SNAPSHOT,          // text = title pattern, text2 = file (UTF-8, absolute)
   SCN_EXPECT_PIXEL,      // text = title pattern; n[0] h, n[1] v, n[2] 0xRRGGBB
   SCN_EXPECT_MSGBOX,     // text = pattern, text2 = caption pattern; n[0] = MBID_
@@ -61,7 +62,9 @@ enum : uint16_t {
   SCN_EXP_CHECKED = 0x0008,
   SCN_EXP_UNCHECKED = 0x0010,
   SCN_EXP_ABSENT = 0x0020,
-  SCN_EXP_SELECTED = 0x0040
+  SCN_EXP_SELECTED = 0x0040,
+  SCN_EXP_ENTRIES = 0x0080,
+  SCN_EXP_ENTRY = 0x0100
 };
 
 // A stretch of bytes of ScnScript.pool.

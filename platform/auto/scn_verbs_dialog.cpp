@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "platform/pmdlg.h"
 #include "platform/pmwin.h"
 
 #include "platform/auto/scn_run.h"
@@ -209,6 +210,31 @@ ScnOutcome ScnDoExpectItem(ScnRunner *r, const ScnStep *st) {
     if (have != st->n[1])
       return ScnFail(r, st, name + " with entry " + std::to_string(st->n[1]) + " selected",
                      have < 0 ? std::string("none selected") : "entry " + std::to_string(have));
+  }
+  if (st->expect & (SCN_EXP_ENTRIES | SCN_EXP_ENTRY)) {
+    if (!qobject_cast<QAbstractItemView *>(w))
+      return ScnFail(r, st, name + " that is a list box", Kind(w));
+    int rows = SHORT(USHORT(WinSendMsg(item, LM_QUERYITEMCOUNT, 0, 0)));
+    if ((st->expect & SCN_EXP_ENTRIES) && rows != st->n[2])
+      return ScnFail(r, st, name + " with " + std::to_string(st->n[2]) + " entries",
+                     std::to_string(rows) + " entries");
+    if (st->expect & SCN_EXP_ENTRY) {
+      std::string want = ScnStr(r->script, st->text2);
+      if (st->n[3] >= rows)
+        return ScnFail(r, st,
+                       name + " with entry " + std::to_string(st->n[3]) + " " + ScnShow(want),
+                       std::to_string(rows) + " entries");
+      char buf[512];
+      SHORT n = SHORT(USHORT(
+          WinSendMsg(item, LM_QUERYITEMTEXT, MPFROM2SHORT(st->n[3], sizeof buf), MPFROMP(buf))));
+      std::string have = n > 0
+                             ? std::string(buf, size_t(n < SHORT(sizeof buf) ? n : sizeof buf - 1))
+                             : std::string();
+      if (want != have)
+        return ScnFail(r, st,
+                       name + " with entry " + std::to_string(st->n[3]) + " " + ScnShow(want),
+                       ScnShow(have));
+    }
   }
   return SCN_NEXT;
 }

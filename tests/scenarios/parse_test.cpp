@@ -58,6 +58,7 @@ const GoodCase kGood[] = {
     {"expect_no_dialog_any", "expect-no-dialog", SCN_EXPECT_NO_DIALOG, -1, 0, 0, 0, ""},
     {"expect_no_dialog_id", "expect-no-dialog 889", SCN_EXPECT_NO_DIALOG, 889, 0, 0, 0, ""},
     {"expect_item_selected_none", "expect-item 7 selected -1", SCN_EXPECT_ITEM, 7, -1, 0, 0, ""},
+    {"expect_item_entries", "expect-item 7 entries 12", SCN_EXPECT_ITEM, 7, 0, 12, 0, ""},
     {"msgbox_yes", "expect-msgbox \"Save changes?\" answer yes", SCN_EXPECT_MSGBOX, MBID_YES, 0, 0,
      0, "Save changes?"},
     {"clipboard_set", "clipboard set \"hello\"", SCN_CLIPBOARD_SET, 0, 0, 0, 0, "hello"},
@@ -90,6 +91,20 @@ TEST_P(GoodLine, FillsTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Verbs, GoodLine, testing::ValuesIn(kGood),
                          [](const testing::TestParamInfo<GoodCase> &i) { return i.param.name; });
+
+TEST(ScenarioParse, ListEntryClause) {
+  ScnScript s;
+  std::string error;
+  ASSERT_TRUE(Parse("expect-item 9083 entry 3 \"[-C-]\" text \"x\"", &s, &error)) << error;
+  const ScnStep &st = s.steps[0];
+  EXPECT_EQ(st.n[3], 3);
+  EXPECT_EQ(ScnStr(s, st.text2), "[-C-]");
+  EXPECT_EQ(ScnStr(s, st.text), "x");
+  EXPECT_EQ(st.expect, SCN_EXP_ENTRY | SCN_EXP_TEXT);
+  EXPECT_NE(ParseError("expect-item 9083 entry -1 \"a\""), "");
+  EXPECT_NE(ParseError("expect-item 9083 entry 0"), "");
+  EXPECT_NE(ParseError("expect-item 9083 entries 1 entries 2"), "");
+}
 
 TEST(ScenarioParse, MouseActionsAndButtons) {
   ScnScript s;

@@ -1,5 +1,5 @@
 /* Part of toolkit/api.h: stddlg -- directories, the file named on the
- * command line, file listing, and the error alert. */
+ * command line, file listing, the file dialogs, and the alerts. */
 #ifndef QAR_API_STDDLG_H
 #define QAR_API_STDDLG_H
 
@@ -61,6 +61,31 @@ void set_file_type(FILE_SPEC *spec, const char *type);
 
 /* A starting directory for new documents: empty, the current directory. */
 extern DIRECTORY _DEFAULT_DIR;
+
+/* ---- File dialogs --------------------------------------------------------------
+ * Both are modal and change the current directory as the user moves about
+ * (callers that care use save_dir and restore_dir).  Results: 0 the name
+ * was refused (after an alert), 1 cancelled, 2 chosen.
+ *
+ * open_file_dlg starts in spec->dir ("" or a directory that does not exist:
+ * the current one) and lists the files of spec->type (at most 3 letters;
+ * "" every file), then the parent and the sub-directories in brackets,
+ * then the drives.  A click on a line puts it into the entry field; Open
+ * or a double click goes to a directory, drive or typed pattern, or
+ * chooses the file: spec->dir becomes its directory, spec->name its bare
+ * name and spec->type its extension.  -1 (after an alert) when the dialog
+ * cannot be shown.  prompt may be NULL.
+ *
+ * save_file_dlg starts in spec->dir and suggests spec->name; the typed
+ * name is made upper case and gets "." and spec->type when it has no
+ * extension; replacing an existing file is asked first.  On 2, spec->dir
+ * is the directory to save in and spec->name the bare name.  A name whose
+ * directory cannot be entered, or a name or directory that does not fit
+ * the FILE_SPEC, is refused with "Illegal file name". */
+int16_t open_file_dlg(FILE_SPEC *spec, const char *prompt);
+int16_t save_file_dlg(FILE_SPEC *spec, const char *prompt);
+int16_t _CB_OPN(int16_t item_id, DLG_EVENT *dlg_ev);
+int16_t _CB_QAR_SAVE(int16_t item_id, DLG_EVENT *dlg_ev);
 
 #ifdef __cplusplus
 }

@@ -1,4 +1,4 @@
-/* Part of toolkit/api.h: util -- string lists. */
+/* Part of toolkit/api.h: util -- string lists and text utilities. */
 #ifndef QAR_API_UTIL_H
 #define QAR_API_UTIL_H
 
@@ -40,6 +40,30 @@ int16_t slist_rem(SLIST list, SLIST_ELT elt);
 void slist_dispose(SLIST list);
 /* Writes the list into the debug log. */
 void slist_dbg(SLIST list);
+
+/* ---- Text utilities --------------------------------------------------------- */
+
+/* 1 when the whole string s matches the pattern p: "*" matches any run
+ * (also an empty one), "?" any one character, "\" makes the next pattern
+ * character literal (a "\" that ends the pattern ends it there).  With cs
+ * zero the ASCII capitals A..Z compare as a..z.  0 (QERR_ARGUMENT) for a
+ * NULL string or pattern. */
+int16_t match(const char *s, const char *p, int16_t cs);
+
+/* Splits a buffer into lines across calls; one buffer at a time.  Start
+ * with the buffer and its length (negative: QERR_RANGE, NULL), then pass
+ * NULL to continue.  Answers the start of the next line inside the buffer
+ * and stores its length without its line end in *n and in *kind how it
+ * ended (either pointer may be NULL):
+ *   0  with the terminator the buffer uses, learned from its first line
+ *      end (CR, LF, CR LF or LF CR);
+ *   1  with a CR or LF that does not begin that terminator (taken
+ *      together with an opposite character right after it);
+ *   2  at the end of the buffer, without a line end.
+ * NULL when the buffer is used up (QERR_NONE), or when continuing without
+ * a buffer (QERR_ARGUMENT).  A buffer that ends with a line end yields a
+ * last, empty line of kind 2. */
+const char *find_eol(const char *buf, int32_t len, int32_t *n, int16_t *kind);
 
 #ifdef __cplusplus
 }

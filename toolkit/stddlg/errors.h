@@ -1,5 +1,5 @@
-// Internal-error numbers raised by the standard alerts and the directory
-// calls.
+// Internal-error numbers raised by the standard alerts, the directory
+// calls and the file dialogs.
 #ifndef QAR_STDDLG_ERRORS_H
 #define QAR_STDDLG_ERRORS_H
 
@@ -12,6 +12,7 @@ enum : uint16_t {
   ERR_STDDLG_RESTORE_DIR = 36003,      // restore_dir without save_dir
   ERR_STDDLG_SAVE_DIR = 36004,         // save_dir could not keep the directory
   ERR_STDDLG_STARTUP_DIR = 36005,      // startup_dir could not keep the directory
+  ERR_STDDLG_SAVE_DIALOG = 36006,      // the save dialog could not be made
 };
 
 #endif
