@@ -137,6 +137,9 @@ void show_font_menu(const FONT *font);
 extern int16_t line_arrow_start, line_arrow_end;
 // While 0, selection changes leave the Edit and Layout items as they are.
 extern int16_t sel_menus_on;
+// How often sel_menus refreshed the items: bulk selection changes refresh
+// once, which the tests count here.
+extern uint32_t sel_menus_refreshes;
 
 // ---- Dialogs of the menu commands ---------------------------------------------
 // The line-ends dialog on the two arrow flags; 1 OK (flags updated), 0

@@ -5,6 +5,7 @@
 
 int16_t line_arrow_start, line_arrow_end;
 int16_t sel_menus_on = 1;
+uint32_t sel_menus_refreshes = 0;
 
 // The last value given to doc_menus (-1: none yet).
 static int16_t last_active = -1;
@@ -42,6 +43,7 @@ static const MENU_TAG one_selected[] = {M_EDIT_CUT,       M_EDIT_COPY,    M_EDIT
 
 void sel_menus(void) {
   if (!sel_menus_on || cur_doc == NULL) return;
+  sel_menus_refreshes++;
   menu_enable(M_LAYOUT_GROUP, cur_doc->nsel > 1);
   menu_enable(M_LAYOUT_UNGROUP, cur_doc->ngroups_sel > 0);
   for (MENU_TAG t : one_selected) menu_enable(t, cur_doc->nsel > 0);

@@ -3,7 +3,7 @@
 #ifndef SKTRACK_H
 #define SKTRACK_H
 
-#include "toolkit/api.h"
+#include "drawprog/skdoc.h"
 
 // A mouse event in the current document's window, its position already in
 // world coordinates.  Does nothing yet.
@@ -14,5 +14,8 @@ void end_text_entry(void);
 void more_text(int16_t ch);
 // Enter while typing: a new text line.  Does nothing yet.
 void new_line(void);
+// Recomputes a text object's box from its font at the document's scale and
+// its string (the anchor on the base line, at the left end), and its inval.
+void text_bounds(OBJ *obj);
 
 #endif
