@@ -30,7 +30,8 @@ OBJ *make_picture(OBJ *head) {
   world_to_device(p, 2);
   RECT area = {p[0].v, p[0].h, p[1].v, p[1].h};
   set_cur_window(cur_doc->win);
-  if (!picture_open(&area)) {
+  // A picture of nothing cannot be opened: said without asking the toolkit.
+  if (is_rect_empty(&area) || !picture_open(&area)) {
     error("Can't create picture [1].");
     return NULL;
   }
