@@ -54,6 +54,8 @@ void Objects::SetUp() {
 
 void Objects::TearDown() {
   HeapFaults::Remove();
+  // What the drawing owns goes (pictures are the window system's).
+  if (cur_doc != NULL && cur_doc->win != NULL) doc_clear(0);
   Shell::TearDown();
 }
 
