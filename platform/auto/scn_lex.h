@@ -20,7 +20,4 @@ struct ScnToken {
 bool ScnLexLine(const char *line, size_t len, std::vector<ScnToken> *tokens, std::string *expected,
                 std::string *found);
 
-// Whether the bytes are well-formed UTF-8.
-bool ScnValidUtf8(const char *text, size_t len);
-
 #endif

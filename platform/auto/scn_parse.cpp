@@ -13,6 +13,7 @@
 #include "platform/auto/scn_keys.h"
 #include "platform/auto/scn_lex.h"
 #include "platform/internal/cp850.h"
+#include "platform/internal/utf8.h"
 
 namespace {
 
@@ -615,7 +616,7 @@ bool ScnParse(const char *text, size_t len, const std::string &name, const std::
       *error = ln.error;
       return false;
     }
-    if (memchr(s, 0, lineLen) || !ScnValidUtf8(s, lineLen)) {
+    if (memchr(s, 0, lineLen) || !PmUtf8Valid(s, lineLen)) {
       ln.source = "";
       Fail(&ln, "UTF-8 text", "bytes that are not");
       *error = ln.error;

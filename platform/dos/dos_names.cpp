@@ -5,6 +5,7 @@
 #include <QChar>
 
 #include "platform/internal/cp850.h"
+#include "platform/internal/utf8.h"
 #include "platform/pmdos.h"
 
 namespace {
@@ -28,53 +29,6 @@ struct Cp850Tables {
 const Cp850Tables &Tables() {
   static const Cp850Tables tables;
   return tables;
-}
-
-// Decodes one UTF-8 character at s[i]; answers its length, or 0 when the
-// bytes there are not a valid, shortest-form character.
-size_t DecodeUtf8(const unsigned char *s, size_t len, size_t i, char32_t &out) {
-  unsigned char b = s[i];
-  if (b < 0x80) {
-    out = b;
-    return 1;
-  }
-  size_t n;
-  char32_t c, min;
-  if ((b & 0xE0) == 0xC0) {
-    n = 2, c = b & 0x1F, min = 0x80;
-  } else if ((b & 0xF0) == 0xE0) {
-    n = 3, c = b & 0x0F, min = 0x800;
-  } else if ((b & 0xF8) == 0xF0) {
-    n = 4, c = b & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > len) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if ((s[i + k] & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (s[i + k] & 0x3F);
-  }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  out = c;
-  return n;
-}
-
-void AppendUtf8(std::string &out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
 }
 
 void AppendEscape(std::string &out, char32_t value) {
@@ -126,7 +80,7 @@ void PmHostNameToDos(const char *host, size_t len, std::string &dos) {
   dos.clear();
   for (size_t i = 0; i < len;) {
     char32_t c;
-    size_t n = DecodeUtf8(s, len, i, c);
+    size_t n = PmUtf8Decode(s, len, i, &c);
     if (n == 0) {
       AppendEscape(dos, 0xDC00 + s[i]);
       ++i;
@@ -154,7 +108,7 @@ USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host) {
     size_t n = ParseEscape(s, len, i, v);
     if (n == 0) {
       if (s[i] == 0) return DOSERR_INVALID_NAME;
-      AppendUtf8(host, t.toUnicode[s[i]]);
+      PmUtf8Append(&host, t.toUnicode[s[i]]);
       ++i;
       continue;
     }
@@ -164,7 +118,7 @@ USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host) {
     else if (v >= 0xD800 && v <= 0xDFFF)
       return DOSERR_INVALID_NAME;
     else
-      AppendUtf8(host, v);
+      PmUtf8Append(&host, v);
     i += n;
   }
   return host.empty() ? DOSERR_INVALID_NAME : DOSERR_NONE;
@@ -175,7 +129,7 @@ void PmFoldHostName(const char *host, size_t len, std::u32string &folded) {
   folded.clear();
   for (size_t i = 0; i < len;) {
     char32_t c;
-    size_t n = DecodeUtf8(s, len, i, c);
+    size_t n = PmUtf8Decode(s, len, i, &c);
     if (n == 0) {
       folded += char32_t(0xDC00 + s[i]);
       ++i;

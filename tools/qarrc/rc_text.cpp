@@ -2,6 +2,7 @@
 #include "tools/qarrc/rc_text.h"
 
 #include "platform/internal/cp850.h"
+#include "platform/internal/utf8.h"
 
 #include <cstdio>
 
@@ -11,35 +12,6 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// One UTF-8 character at src[*pos]; -1 when the bytes are not well-formed
-// UTF-8 (overlong forms and surrogates included).
-long DecodeUtf8(const std::string &src, size_t *pos) {
-  unsigned char b = (unsigned char)src[*pos];
-  int more;
-  long cp, min;
-  if (b < 0x80) {
-    ++*pos;
-    return b;
-  } else if ((b & 0xE0) == 0xC0) {
-    more = 1, cp = b & 0x1F, min = 0x80;
-  } else if ((b & 0xF0) == 0xE0) {
-    more = 2, cp = b & 0x0F, min = 0x800;
-  } else if ((b & 0xF8) == 0xF0) {
-    more = 3, cp = b & 0x07, min = 0x10000;
-  } else {
-    return -1;
-  }
-  if (src.size() - *pos <= (size_t)more) return -1;
-  for (int i = 1; i <= more; ++i) {
-    unsigned char c = (unsigned char)src[*pos + i];
-    if ((c & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-  *pos += more + 1;
-  return cp;
 }
 
 // The escape after a backslash at src[*pos]; -1 with *err set on a fault.
@@ -88,15 +60,19 @@ bool RcDecodeLiteral(const std::string &src, size_t *pos, char quote, std::strin
       *err = "control character in text (write a tab as \\t)";
       return false;
     } else {
-      long cp = DecodeUtf8(src, &p);
-      if (cp < 0) {
+      char32_t cp;
+      const size_t n =
+          PmUtf8Decode(reinterpret_cast<const unsigned char *>(src.data()), src.size(), p, &cp);
+      if (n == 0) {
         *err = "text is not valid UTF-8";
         return false;
       }
-      byte = PmCp850Char((char32_t)cp);
+      p += n;
+      byte = PmCp850Char(cp);
       if (byte < 0) {
         char buf[80];
-        std::snprintf(buf, sizeof buf, "character U+%04lX is not in code page 850", cp);
+        std::snprintf(buf, sizeof buf, "character U+%04lX is not in code page 850",
+                      (unsigned long)cp);
         *err = buf;
         return false;
       }
