@@ -76,11 +76,8 @@ MRESULT WmButtonProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return TRUE;
   case WM_BUTTON1DOWN:
   case WM_BUTTON1DBLCLK:
-    if (wm.focus != hwnd && TakesFocus(w)) WinSetFocus(HWND_DESKTOP, hwnd);
-    if ((w = WmGet(hwnd))) QtCtlDeliver(w);
-    return TRUE;
   case WM_BUTTON1UP:
-  case WM_MOUSEMOVE: QtCtlDeliver(w); return TRUE;
+  case WM_MOUSEMOVE: return WmCtlMouse(hwnd, msg, TakesFocus);
   case WM_CHAR:
     // Space clicks the button (on its release, as Qt does); arrows, Tab,
     // Enter, Esc and letters (mnemonics) are the dialog's.

@@ -17,11 +17,8 @@ MRESULT WmEntryProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   case WM_SETFOCUS: WmCtlNotify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS); return 0;
   case WM_BUTTON1DOWN:
   case WM_BUTTON1DBLCLK:
-    if (wm.focus != hwnd && WmEnabledChain(w)) WinSetFocus(HWND_DESKTOP, hwnd);
-    if ((w = WmGet(hwnd))) QtCtlDeliver(w);
-    return TRUE;
   case WM_BUTTON1UP:
-  case WM_MOUSEMOVE: QtCtlDeliver(w); return TRUE;
+  case WM_MOUSEMOVE: return WmCtlMouse(hwnd, msg, WmEnabledChain);
   case WM_CHAR:
     // Left and right move the cursor; up and down, Tab, Enter and Esc
     // belong to the dialog.

@@ -18,11 +18,8 @@ MRESULT WmListBoxProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   case LM_SETTOPINDEX: return QtListMsg(w, msg, mp1, mp2);
   case WM_BUTTON1DOWN:
   case WM_BUTTON1DBLCLK:
-    if (wm.focus != hwnd && WmEnabledChain(w)) WinSetFocus(HWND_DESKTOP, hwnd);
-    if ((w = WmGet(hwnd))) QtCtlDeliver(w);
-    return TRUE;
   case WM_BUTTON1UP:
-  case WM_MOUSEMOVE: QtCtlDeliver(w); return TRUE;
+  case WM_MOUSEMOVE: return WmCtlMouse(hwnd, msg, WmEnabledChain);
   case WM_CHAR: {
     USHORT fl = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
     if ((fl & KC_VIRTUALKEY) && (vk == VK_NEWLINE || vk == VK_ENTER)) {

@@ -39,6 +39,17 @@ bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo) {
   }
 }
 
+MRESULT WmCtlMouse(HWND hwnd, USHORT msg, bool (*takesFocus)(const WmWindow *w)) {
+  WmWindow *w = WmGet(hwnd);
+  if (!w) return 0;
+  if ((msg == WM_BUTTON1DOWN || msg == WM_BUTTON1DBLCLK) && wm.focus != hwnd && takesFocus(w)) {
+    WinSetFocus(HWND_DESKTOP, hwnd);
+    if (!(w = WmGet(hwnd))) return TRUE;  // the focus change destroyed it
+  }
+  QtCtlDeliver(w);
+  return TRUE;
+}
+
 // A printable character other than Space, without Ctrl.
 bool WmCtlLetter(MPARAM mp1, MPARAM mp2) {
   USHORT fl = SHORT1FROMMP(mp1);

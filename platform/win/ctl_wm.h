@@ -27,6 +27,10 @@ bool WmIsClass(const WmWindow *w, const char *cls);
 // dialog (passed to the owner), false when the control handles it.
 bool WmCtlKeyForOwner(MPARAM mp1, MPARAM mp2, bool arrowsToo);
 bool WmCtlLetter(MPARAM mp1, MPARAM mp2);  // a letter a button leaves to its dialog (mnemonics)
+// The class procedures' share of the mouse (button 1 and moves): a press or
+// double click focuses the control when takesFocus says it may, then the
+// message's kept Qt event goes back to the control's widget.
+MRESULT WmCtlMouse(HWND hwnd, USHORT msg, bool (*takesFocus)(const WmWindow *w));
 
 // ---- platform/win: dialogs ----------------------------------------------------
 // The state of a dialog window made by WinLoadDlg.

@@ -24,12 +24,5 @@ int16_t win_check_radio_button(WINDOW sel, const WINDOW *ctls, int16_t count) {
 }
 
 void win_select_item_text(WINDOW ctl, int32_t range) {
-  HWND h = control_hwnd(ctl, ERR_WINDOW_NO_HWND);
-  WinSetFocus(HWND_DESKTOP, h);
-  SHORT len = WinQueryWindowTextLength(h);
-  USHORT first = (USHORT)(range & 0xFFFF), last = (USHORT)((uint32_t)range >> 16);
-  if (len < 0) len = 0;
-  if (last > (USHORT)len) last = (USHORT)len;
-  if (first > last) first = last;
-  WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(first, last), 0);
+  dlg_select_text(control_hwnd(ctl, ERR_WINDOW_NO_HWND), range);
 }

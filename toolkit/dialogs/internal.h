@@ -52,6 +52,10 @@ void dlg_close(HWND hwnd);
 // The item of the current dialog, or 0; internal error err without a
 // current dialog.
 HWND dlg_item(int16_t id, uint16_t err);
+// Gives the entry field h the focus and selects from the low word of range
+// to the smaller of its high word and the text's length (an empty selection
+// there when the low word lies beyond).
+void dlg_select_text(HWND h, int32_t range);
 // The window type of a dialog item from its class and style.
 int16_t dlg_item_type(HWND item);
 

@@ -46,14 +46,18 @@ void select_item_text(int16_t id, int32_t range) {
   HWND item = dlg_item(id, ERR_DIALOG_SELECT_TEXT);
   if (!item) return;
   qar_dlg.echo_item = item;
-  WinSetFocus(HWND_DESKTOP, item);
-  SHORT len = WinQueryWindowTextLength(item);
+  dlg_select_text(item, range);
+  qar_dlg.echo_item = 0;
+}
+
+void dlg_select_text(HWND h, int32_t range) {
+  WinSetFocus(HWND_DESKTOP, h);
+  SHORT len = WinQueryWindowTextLength(h);
   USHORT first = (USHORT)(range & 0xFFFF), last = (USHORT)((uint32_t)range >> 16);
   if (len < 0) len = 0;
   if (last > (USHORT)len) last = (USHORT)len;
   if (first > last) first = last;
-  WinSendMsg(item, EM_SETSEL, MPFROM2SHORT(first, last), 0);
-  qar_dlg.echo_item = 0;
+  WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(first, last), 0);
 }
 
 void enable_item(int16_t id, int16_t on) {
