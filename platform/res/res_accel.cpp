@@ -54,10 +54,7 @@ extern "C" PMACCELTPL *PmResParseAccel(const BYTE *data, ULONG size) {
 }
 
 extern "C" PMACCELTPL *PmResLoadAccel(HMODULE mod, USHORT id) {
-  const BYTE *data;
-  ULONG size;
-  if (!DosGetResource(mod, RT_ACCELTABLE, id, &data, &size)) return nullptr;
-  return PmResParseAccel(data, size);
+  return PmResLoadParsed(mod, RT_ACCELTABLE, id, PmResParseAccel);
 }
 
 extern "C" void PmResFreeAccel(PMACCELTPL *accel) { std::free(accel); }

@@ -125,10 +125,7 @@ extern "C" PMDLGTPL *PmResParseDialog(const BYTE *data, ULONG size) {
 }
 
 extern "C" PMDLGTPL *PmResLoadDialog(HMODULE mod, USHORT id) {
-  const BYTE *data;
-  ULONG size;
-  if (!DosGetResource(mod, RT_DIALOG, id, &data, &size)) return nullptr;
-  PMDLGTPL *dlg = PmResParseDialog(data, size);
+  PMDLGTPL *dlg = PmResLoadParsed(mod, RT_DIALOG, id, PmResParseDialog);
   if (dlg) dlg->id = id;
   return dlg;
 }

@@ -101,10 +101,7 @@ extern "C" PMMENUTPL *PmResParseMenu(const BYTE *data, ULONG size) {
 }
 
 extern "C" PMMENUTPL *PmResLoadMenu(HMODULE mod, USHORT id) {
-  const BYTE *data;
-  ULONG size;
-  if (!DosGetResource(mod, RT_MENU, id, &data, &size)) return nullptr;
-  return PmResParseMenu(data, size);
+  return PmResLoadParsed(mod, RT_MENU, id, PmResParseMenu);
 }
 
 extern "C" void PmResFreeMenu(PMMENUTPL *menu) { std::free(menu); }

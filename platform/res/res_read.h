@@ -3,6 +3,7 @@
 #ifndef PLATFORM_RES_RES_READ_H
 #define PLATFORM_RES_RES_READ_H
 
+#include "platform/pmres.h"
 #include "platform/pmtypes.h"
 
 struct PmResReader {
@@ -39,6 +40,16 @@ inline const BYTE *PmResBytes(PmResReader *r, ULONG n) {
   r->p += n;
   r->left -= n;
   return at;
+}
+
+// Resource (type, id) of module mod given to its parser: null when the
+// resource is missing (the lookup records why) or the parser refuses it.
+template <class T>
+T *PmResLoadParsed(HMODULE mod, USHORT type, USHORT id, T *(*parse)(const BYTE *, ULONG)) {
+  const BYTE *data;
+  ULONG size;
+  if (!DosGetResource(mod, type, id, &data, &size)) return nullptr;
+  return parse(data, size);
 }
 
 #endif
