@@ -1,6 +1,7 @@
 // The anchor block and the message queue handle: start and end of the
 // layer.  One QApplication serves the process; WinTerminate resets the
 // layer's state so that WinInitialize can start it again.
+#include "platform/internal/clipboard.h"
 #include "platform/internal/wm_auto.h"
 #include "platform/pmres.h"
 #include "platform/win/wm.h"
@@ -40,6 +41,7 @@ extern "C" BOOL WinTerminate(HAB hab) {
     WmError(PMERR_INVALID_HAB, "WinTerminate: no anchor block %u", (unsigned)hab);
     return FALSE;
   }
+  WmClipboardReset();
   WmDestroyAll();
   WmResetQueue();
   WmResetAccels();

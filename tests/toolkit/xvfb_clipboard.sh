@@ -1,0 +1,21 @@
+#!/bin/bash
+# The clipboard tests on a real X display: every ClipboardX11 test of the
+# toolkit's test program runs in a process of its own under one Xvfb, with
+# the xcb platform and xclip as the other program.
+# Usage: xvfb_clipboard.sh TOOLKIT_TESTS.  Exit 77: skipped.
+set -u
+program=$1
+for tool in xvfb-run xclip; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+inner='
+  status=0
+  for t in $("$1" --gtest_list_tests --gtest_filter="ClipboardX11.*" | sed -n "s/^  //p"); do
+    QT_QPA_PLATFORM=xcb "$1" --gtest_filter="ClipboardX11.$t" || status=1
+  done
+  exit $status
+'
+xvfb-run -a -s "-screen 0 640x480x24" bash -c "$inner" inner "$program"
