@@ -26,13 +26,13 @@ bool on_x11() {
 }
 
 // Pumps the program's events (so it answers the X server's requests for
-// its clipboard) until done() or 10 seconds have passed.
+// its clipboard) until done() or 30 seconds have passed.
 template <typename F>
 bool pump_until(F done) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
-    if (t.elapsed() > 10000) return false;
+    if (t.elapsed() > 30000) return false;
     spine_pump();
   }
   return true;
@@ -43,7 +43,13 @@ QByteArray xclip_out(const QStringList &args) {
   QProcess p;
   p.start("xclip", QStringList{"-selection", "clipboard", "-o"} + args);
   EXPECT_TRUE(p.waitForStarted());
-  EXPECT_TRUE(pump_until([&] { return p.waitForFinished(20); })) << "xclip did not finish";
+  bool finished = pump_until([&] { return p.waitForFinished(20); });
+  EXPECT_TRUE(finished) << "xclip " << args.join(' ').toStdString() << " did not finish: "
+                        << p.readAllStandardError().toStdString();
+  if (!finished) {
+    p.kill();
+    p.waitForFinished(1000);
+  }
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   return p.readAllStandardOutput();
 }

@@ -18,4 +18,6 @@ inner='
   done
   exit $status
 '
-xvfb-run -a -s "-screen 0 640x480x24" bash -c "$inner" inner "$program"
+# -a looks for a free display from a random start, so that two test scripts
+# started at the same moment do not both take the first free one.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 640x480x24" bash -c "$inner" inner "$program"
