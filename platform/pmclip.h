@@ -17,7 +17,8 @@
  *   an atom    a format registered by name in the system atom table
  *              (WinAddAtom on WinQuerySystemAtomTable): the bytes of a
  *              segment (CFI_SELECTOR), offered outside under the private
- *              MIME type "application/x-qardraw-" followed by the name.
+ *              MIME type "application/x-qardraw-" followed by the name
+ *              (percent-encoded where it is no plain letter or digit).
  *
  * Data handed over with WinSetClipbrdData belongs to the clipboard from then
  * on: it frees the segment or deletes the bitmap when the data is replaced.
@@ -47,11 +48,11 @@ typedef USHORT ATOM;       /* 0: none */
 #define CFI_HANDLE 0x0400u   /* a bitmap handle */
 
 /* ---- Error codes --------------------------------------------------------- */
-#define PMERR_CLIPBOARD_NOT_OPEN 0x1080  /* the call needs WinOpenClipbrd first */
-#define PMERR_CLIPBOARD_IN_USE 0x1081    /* opened already */
-#define PMERR_INVALID_FORMAT 0x1082      /* not CF_TEXT, CF_BITMAP or a registered atom */
-#define PMERR_CLIPBOARD_NO_DATA 0x1083   /* the format is there but its data cannot be had */
-#define PMERR_INVALID_ATOM_NAME 0x1084   /* empty or longer than 255 bytes */
+#define PMERR_CLIPBOARD_NOT_OPEN 0x1080 /* the call needs WinOpenClipbrd first */
+#define PMERR_CLIPBOARD_IN_USE 0x1081   /* opened already */
+#define PMERR_INVALID_FORMAT 0x1082     /* not CF_TEXT, CF_BITMAP or a registered atom */
+#define PMERR_CLIPBOARD_NO_DATA 0x1083  /* the format is there but its data cannot be had */
+#define PMERR_INVALID_ATOM_NAME 0x1084  /* empty or longer than 255 bytes */
 #define PMERR_INVALID_ATOM_TABLE 0x1085
 
 /* ---- The clipboard --------------------------------------------------------- */

@@ -4,9 +4,8 @@
 #include <QPainter>
 
 #include "platform/gpi/gpi_internal.h"
-#include "platform/internal/clipboard.h"
 
-HBITMAP PmGpiBitmapFromImage(const QImage &image) {
+unsigned int PmGpiBitmapFromImage(const QImage &image) {
   if (image.isNull()) {
     gpiSetError(GPIERR_INVALID_PARAMETER);
     return 0;
@@ -38,7 +37,7 @@ HBITMAP PmGpiBitmapFromImage(const QImage &image) {
   return h;
 }
 
-QImage PmGpiBitmapImage(HBITMAP hbm) {
+QImage PmGpiBitmapImage(unsigned int hbm) {
   GpiBitmap *bm = gpiBitmap(hbm);
   return bm ? bm->surface.image.copy() : QImage();
 }

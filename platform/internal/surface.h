@@ -30,5 +30,10 @@ unsigned int PmGpiOpenSurfaceDC(PmSurface *surface);
 // Forgets every device context and presentation space bound to the surface
 // (its window is being destroyed).
 void PmGpiSurfaceGone(PmSurface *surface);
+// For the clipboard (gpi_bitmap_image.cpp): a 24-bit bitmap of an image,
+// transparent parts on white (0 when too large or out of memory), and the
+// pixels of a bitmap (a null image for a bad handle).
+unsigned int PmGpiBitmapFromImage(const QImage &image);
+QImage PmGpiBitmapImage(unsigned int hbm);
 
 #endif

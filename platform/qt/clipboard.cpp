@@ -7,8 +7,9 @@
 #include <QMimeData>
 #include <QPointer>
 
-#include "platform/internal/clipboard.h"
 #include "platform/internal/cp850.h"
+#include "platform/internal/surface.h"
+#include "platform/win/clip_wm.h"
 
 namespace {
 // The QMimeData offered last; Qt deletes it once the clipboard changes.
@@ -24,27 +25,32 @@ const QMimeData *Current(void) {
   QClipboard *cb = Board();
   return cb ? cb->mimeData(QClipboard::Clipboard) : nullptr;
 }
-}  // namespace
 
-QString PmClipMimeType(const std::string &name) {
+// The private MIME type of a named format.
+QString MimeType(const std::string &name) {
   QByteArray raw(name.data(), (qsizetype)name.size());
   return QStringLiteral("application/x-qardraw-") + QString::fromLatin1(raw.toPercentEncoding());
 }
 
-QByteArray PmClipTextIn(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size() + text.count(QLatin1Char('\n')));
+// Desktop text to code page 850: a line feed that follows no carriage return
+// becomes the pair; characters code page 850 lacks become "?".
+std::string TextIn(const QString &text) {
+  std::string out;
+  out.reserve((size_t)(text.size() + text.count(QLatin1Char('\n'))));
   char32_t prev = 0;
   for (char32_t uc : text.toUcs4()) {
-    if (uc == '\n' && prev != '\r') out.append('\r');
+    if (uc == '\n' && prev != '\r') out.push_back('\r');
     int b = PmCp850Char(uc);
-    out.append(char(b < 0 ? '?' : b));
+    out.push_back(char(b < 0 ? '?' : b));
     prev = uc;
   }
   return out;
 }
 
-QString PmClipTextOut(const char *text, size_t len) {
+// Code page 850 to desktop text: each carriage return and line feed pair
+// becomes a line feed.
+QString TextOut(const std::string &text) {
+  const size_t len = text.size();
   QByteArray bytes;
   bytes.reserve((qsizetype)len);
   for (size_t i = 0; i < len; i++) {
@@ -53,6 +59,7 @@ QString PmClipTextOut(const char *text, size_t len) {
   }
   return PmFromCp850(bytes.constData(), (int)bytes.size());
 }
+}  // namespace
 
 void QtClipPublish(const std::vector<PmClipOffer> &offers) {
   QClipboard *cb = Board();
@@ -65,12 +72,12 @@ void QtClipPublish(const std::vector<PmClipOffer> &offers) {
   auto *md = new QMimeData;
   for (const PmClipOffer &o : offers) {
     if (o.fmt == CF_TEXT) {
-      md->setText(PmClipTextOut(o.bytes.constData(), (size_t)o.bytes.size()));
+      md->setText(TextOut(o.bytes));
     } else if (o.fmt == CF_BITMAP) {
       QImage image = PmGpiBitmapImage(o.bitmap);
       if (!image.isNull()) md->setImageData(image);
     } else {
-      md->setData(PmClipMimeType(o.name), o.bytes);
+      md->setData(MimeType(o.name), QByteArray(o.bytes.data(), (qsizetype)o.bytes.size()));
     }
   }
   g_published = md;
@@ -87,13 +94,13 @@ bool QtClipHas(USHORT fmt, const std::string &name) {
   if (!md) return false;
   if (fmt == CF_TEXT) return md->hasText();
   if (fmt == CF_BITMAP) return md->hasImage();
-  return md->hasFormat(PmClipMimeType(name));
+  return md->hasFormat(MimeType(name));
 }
 
-bool QtClipText(QByteArray *cp850) {
+bool QtClipText(std::string *cp850) {
   const QMimeData *md = Current();
   if (!md || !md->hasText()) return false;
-  *cp850 = PmClipTextIn(md->text());
+  *cp850 = TextIn(md->text());
   return true;
 }
 
@@ -103,10 +110,11 @@ QImage QtClipImage(void) {
   return qvariant_cast<QImage>(md->imageData());
 }
 
-bool QtClipBytes(const std::string &name, QByteArray *out) {
+bool QtClipBytes(const std::string &name, std::string *out) {
   const QMimeData *md = Current();
-  QString type = PmClipMimeType(name);
+  QString type = MimeType(name);
   if (!md || !md->hasFormat(type)) return false;
-  *out = md->data(type);
+  QByteArray bytes = md->data(type);
+  out->assign(bytes.constData(), (size_t)bytes.size());
   return true;
 }

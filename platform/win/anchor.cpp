@@ -1,9 +1,9 @@
 // The anchor block and the message queue handle: start and end of the
 // layer.  One QApplication serves the process; WinTerminate resets the
 // layer's state so that WinInitialize can start it again.
-#include "platform/internal/clipboard.h"
 #include "platform/internal/wm_auto.h"
 #include "platform/pmres.h"
+#include "platform/win/clip_wm.h"
 #include "platform/win/wm.h"
 
 namespace {

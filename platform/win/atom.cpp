@@ -2,8 +2,7 @@
 // that programs agree on the clipboard formats they name.
 #include <cstring>
 
-#include "platform/internal/clipboard.h"
-#include "platform/win/wm.h"
+#include "platform/win/clip_wm.h"
 
 namespace {
 constexpr HATOMTBL kSystemTable = 1;
@@ -21,7 +20,7 @@ std::vector<AtomEntry> &Atoms() {
 }
 
 bool TableOk(HATOMTBL tbl, const char *who) {
-  if (!WmOnGuiThread()) {
+  if (!QtOnGuiThread()) {
     WmError(PMERR_WRONG_THREAD, "%s: called off the main thread", who);
     return false;
   }

@@ -4,10 +4,10 @@
 // reads the desktop's clipboard.
 #include <cstring>
 
-#include "platform/internal/clipboard.h"
+#include "platform/internal/surface.h"
 #include "platform/pmdos.h"
 #include "platform/pmgpi.h"
-#include "platform/win/wm.h"
+#include "platform/win/clip_wm.h"
 
 namespace {
 constexpr ULONG kMaxSegment = 65536;
@@ -19,8 +19,8 @@ struct ClipData {
 
 struct ClipState {
   bool open = false;
-  bool own = false;      // `held` is the clipboard's content
-  bool changed = false;  // emptied or put since it was opened: offered at close
+  bool own = false;               // `held` is the clipboard's content
+  bool changed = false;           // emptied or put since it was opened: offered at close
   std::vector<ClipData> held;     // what the program put; the clipboard owns it
   std::vector<ClipData> fetched;  // read from the desktop while open
 };
@@ -49,7 +49,7 @@ bool Ready(HAB hab, const char *who) {
     WmError(PMERR_INVALID_HAB, "%s: no anchor block %u", who, (unsigned)hab);
     return false;
   }
-  if (!WmOnGuiThread()) {
+  if (!QtOnGuiThread()) {
     WmError(PMERR_WRONG_THREAD, "%s: called off the main thread", who);
     return false;
   }
@@ -86,13 +86,13 @@ void Sync(void) {
   }
 }
 
-uintptr_t SegmentOf(const QByteArray &bytes, bool withNul) {
+uintptr_t SegmentOf(const std::string &bytes, bool withNul) {
   ULONG size = (ULONG)bytes.size() + (withNul ? 1 : 0);
   if (size == 0 || size > kMaxSegment) return 0;
   void *seg = nullptr;
   if (DosAllocSeg((USHORT)(size == kMaxSegment ? 0 : size), &seg, SEG_GIVEABLE) != DOSERR_NONE)
     return 0;
-  memcpy(seg, bytes.constData(), (size_t)bytes.size());
+  memcpy(seg, bytes.data(), bytes.size());
   return (uintptr_t)seg;
 }
 
@@ -101,17 +101,17 @@ uintptr_t SegmentOf(const QByteArray &bytes, bool withNul) {
 uintptr_t FetchFromDesktop(USHORT fmt, const std::string &name) {
   uintptr_t data = 0;
   if (fmt == CF_TEXT) {
-    QByteArray text;
+    std::string text;
     if (!QtClipText(&text)) return 0;
     // A segment holds at most 65535 characters and the NUL.
-    if (text.size() >= (qsizetype)kMaxSegment) text.truncate(kMaxSegment - 1);
+    if (text.size() >= kMaxSegment) text.resize(kMaxSegment - 1);
     data = SegmentOf(text, true);
   } else if (fmt == CF_BITMAP) {
     if (!QtClipHas(CF_BITMAP, name)) return 0;
     QImage image = QtClipImage();
     if (!image.isNull()) data = PmGpiBitmapFromImage(image);
   } else {
-    QByteArray bytes;
+    std::string bytes;
     if (!QtClipBytes(name, &bytes)) return 0;
     data = SegmentOf(bytes, false);
   }
@@ -135,9 +135,9 @@ PmClipOffer OfferOf(const ClipData &d) {
   DosSizeSeg((void *)d.data, &size);
   const char *bytes = (const char *)d.data;
   if (d.fmt == CF_TEXT) {
-    o.bytes = QByteArray(bytes, (qsizetype)strnlen(bytes, size));
+    o.bytes.assign(bytes, strnlen(bytes, size));
   } else if (const std::string *name = WmAtomName(d.fmt)) {
-    o.bytes = QByteArray(bytes, (qsizetype)size);
+    o.bytes.assign(bytes, size);
     o.name = *name;
   } else {
     o.fmt = 0;  // its atom was deleted meanwhile: nothing to offer it under

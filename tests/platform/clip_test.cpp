@@ -3,10 +3,10 @@
 // frees, and data surviving the window system's restart on the desktop.
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <string.h>
 
 #include "platform/pmclip.h"
 #include "platform/pmdos.h"

@@ -5,11 +5,11 @@
 // errors of misuse.
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <string.h>
 
 #include <string>
 #include <vector>
@@ -94,13 +94,16 @@ TEST_P(TextToDesktop, OtherProgramsReadUnicodeWithLineFeeds) {
   EXPECT_EQ(desktop()->text(), GetParam().seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TextToDesktop,
-    ::testing::Values(TextOut{"plain", "hello", "hello"},
-                      TextOut{"crlf_becomes_lf", "one\r\ntwo\r\nthree", "one\ntwo\nthree"},
-                      TextOut{"lone_cr_stays", "a\rb", "a\rb"},
-                      TextOut{"code_page_850", "caf\x82 \x81" "ber \x9c", QString::fromUtf8("café über £")}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, TextToDesktop,
+                         ::testing::Values(TextOut{"plain", "hello", "hello"},
+                                           TextOut{"crlf_becomes_lf", "one\r\ntwo\r\nthree",
+                                                   "one\ntwo\nthree"},
+                                           TextOut{"lone_cr_stays", "a\rb", "a\rb"},
+                                           TextOut{"code_page_850",
+                                                   "caf\x82 \x81"
+                                                   "ber \x9c",
+                                                   QString::fromUtf8("café über £")}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct TextIn {
   const char *name;
@@ -257,7 +260,8 @@ TEST_F(ClipboardTest, PictureIsOfferedAsAnImage) {
   ASSERT_EQ(img.size(), QSize(40, 3));
   for (int y = 0; y < 3; y++)
     for (int x = 0; x < 40; x++)
-      EXPECT_EQ(img.pixel(x, y) & 0xFFFFFF, (x + y) % 3 == 0 ? 0x000000u : 0xFFFFFFu) << x << "," << y;
+      EXPECT_EQ(img.pixel(x, y) & 0xFFFFFF, (x + y) % 3 == 0 ? 0x000000u : 0xFFFFFFu)
+          << x << "," << y;
 }
 
 struct ImageSize {
@@ -398,7 +402,8 @@ class ClipboardMisuse : public ::testing::TestWithParam<Misuse> {};
 
 TEST_P(ClipboardMisuse, EndsWithItsInternalError) {
   spine_answer_boxes(MBID_OK);
-  std::string box = "BOX System Error: Internal QAR Error: " + std::to_string(GetParam().error) + "-";
+  std::string box =
+      "BOX System Error: Internal QAR Error: " + std::to_string(GetParam().error) + "-";
   EXPECT_EXIT(
       {
         spine_temp_cwd();
@@ -409,89 +414,89 @@ TEST_P(ClipboardMisuse, EndsWithItsInternalError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClipboardMisuse,
-    ::testing::Values(
-        Misuse{"unknown_kind",
-               [] {
-                 spine_start();
-                 cb_format_avail(3, nullptr);
-               },
-               33501},
-        Misuse{"no_task_window",
-               [] {
-                 spine_use_callbacks();  // the window system runs, no toolkit window yet
-                 qar_ev.hab = WinInitialize(0);
-                 spine_answer_boxes(MBID_OK);
-                 cb_open(0);
-               },
-               33506},
-        Misuse{"open_refused",
-               [] {
-                 spine_start();
-                 WinOpenClipbrd(qar_ev.hab);  // held by someone else of the process
-                 cb_open(0);
-               },
-               33507},
-        Misuse{"close_refused",
-               [] {
-                 spine_start();
-                 cb_open(0);
-                 WinCloseClipbrd(qar_ev.hab);
-                 cb_close();
-               },
-               33509},
-        Misuse{"second_block",
-               [] {
-                 spine_start();
-                 cb_open(1);
-                 cb_malloc(4);
-                 cb_malloc(4);
-               },
-               33510},
-        Misuse{"block_without_cb_free",
-               [] {
-                 spine_start();
-                 cb_open(1);
-                 cb_malloc(4);
-                 cb_put(CBK_TEXT, nullptr, 4, 0);
-                 cb_malloc(4);
-               },
-               33511},
-        Misuse{"picture_with_text",
-               [] {
-                 spine_start();
-                 cb_open(1);
-                 cb_malloc(4);
-                 cb_put(CBK_TEXT, nullptr, 4, 99);
-               },
-               33513},
-        Misuse{"no_size_pointer",
-               [] {
-                 spine_start();
-                 cb_open(0);
-                 cb_get(CBK_TEXT, nullptr, nullptr);
-               },
-               33515},
-        Misuse{"open_twice",
-               [] {
-                 spine_start();
-                 cb_open(0);
-                 cb_open(0);
-               },
-               33516},
-        Misuse{"named_without_name",
-               [] {
-                 spine_start();
-                 cb_format_avail(CBK_NAMED, nullptr);
-               },
-               33517},
-        Misuse{"named_with_empty_name",
-               [] {
-                 spine_start();
-                 cb_open(0);
-                 uint32_t size;
-                 cb_get(CBK_NAMED, "", &size);
-               },
-               33517}),
+    ::testing::Values(Misuse{"unknown_kind",
+                             [] {
+                               spine_start();
+                               cb_format_avail(3, nullptr);
+                             },
+                             33501},
+                      Misuse{
+                          "no_task_window",
+                          [] {
+                            spine_use_callbacks();  // the window system runs, no toolkit window yet
+                            qar_ev.hab = WinInitialize(0);
+                            spine_answer_boxes(MBID_OK);
+                            cb_open(0);
+                          },
+                          33506},
+                      Misuse{"open_refused",
+                             [] {
+                               spine_start();
+                               WinOpenClipbrd(qar_ev.hab);  // held by someone else of the process
+                               cb_open(0);
+                             },
+                             33507},
+                      Misuse{"close_refused",
+                             [] {
+                               spine_start();
+                               cb_open(0);
+                               WinCloseClipbrd(qar_ev.hab);
+                               cb_close();
+                             },
+                             33509},
+                      Misuse{"second_block",
+                             [] {
+                               spine_start();
+                               cb_open(1);
+                               cb_malloc(4);
+                               cb_malloc(4);
+                             },
+                             33510},
+                      Misuse{"block_without_cb_free",
+                             [] {
+                               spine_start();
+                               cb_open(1);
+                               cb_malloc(4);
+                               cb_put(CBK_TEXT, nullptr, 4, 0);
+                               cb_malloc(4);
+                             },
+                             33511},
+                      Misuse{"picture_with_text",
+                             [] {
+                               spine_start();
+                               cb_open(1);
+                               cb_malloc(4);
+                               cb_put(CBK_TEXT, nullptr, 4, 99);
+                             },
+                             33513},
+                      Misuse{"no_size_pointer",
+                             [] {
+                               spine_start();
+                               cb_open(0);
+                               cb_get(CBK_TEXT, nullptr, nullptr);
+                             },
+                             33515},
+                      Misuse{"open_twice",
+                             [] {
+                               spine_start();
+                               cb_open(0);
+                               cb_open(0);
+                             },
+                             33516},
+                      Misuse{"named_without_name",
+                             [] {
+                               spine_start();
+                               cb_format_avail(CBK_NAMED, nullptr);
+                             },
+                             33517},
+                      Misuse{"named_with_empty_name",
+                             [] {
+                               spine_start();
+                               cb_open(0);
+                               uint32_t size;
+                               cb_get(CBK_NAMED, "", &size);
+                             },
+                             33517}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

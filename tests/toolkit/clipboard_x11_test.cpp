@@ -4,13 +4,13 @@
 // platform); skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <string.h>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <stdlib.h>
-#include <string.h>
 
 #include <memory>
 #include <string>
@@ -43,9 +43,12 @@ QByteArray xclip_out(const QStringList &args) {
   QProcess p;
   p.start("xclip", QStringList{"-selection", "clipboard", "-o"} + args);
   EXPECT_TRUE(p.waitForStarted());
-  bool finished = pump_until([&] { return p.waitForFinished(20); });
-  EXPECT_TRUE(finished) << "xclip " << args.join(' ').toStdString() << " did not finish: "
-                        << p.readAllStandardError().toStdString();
+  // The pump may see it end: waitForFinished answers false for a process
+  // that has finished already.
+  bool finished =
+      pump_until([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(20); });
+  EXPECT_TRUE(finished) << "xclip " << args.join(' ').toStdString()
+                        << " did not finish: " << p.readAllStandardError().toStdString();
   if (!finished) {
     p.kill();
     p.waitForFinished(1000);

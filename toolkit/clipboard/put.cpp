@@ -9,8 +9,8 @@ void *cb_malloc(uint32_t size) {
   // A segment holds at most 65536 bytes: a larger selection is refused as
   // memory running out, which the program reports, instead of ending it.
   void *seg = nullptr;
-  if (size >= 65536u || DosAllocSeg((USHORT)(size + 1 == 65536u ? 0 : size + 1), &seg,
-                                    SEG_GIVEABLE) != DOSERR_NONE) {
+  if (size >= 65536u ||
+      DosAllocSeg((USHORT)(size + 1 == 65536u ? 0 : size + 1), &seg, SEG_GIVEABLE) != DOSERR_NONE) {
     _QARERRNO = QERR_MEMORY;
     return nullptr;
   }
