@@ -422,6 +422,23 @@ bool ParseSnapshot(Line *ln, const std::string &baseDir) {
   return NoMore(ln);
 }
 
+// signal FILE, await FILE: a file shared with a test outside the process.
+bool ParseSyncFile(Line *ln, const std::string &baseDir) {
+  std::string file;
+  if (!RawText(ln, "a file name", &file)) return false;
+  if (file.empty()) return Fail(ln, "a file name", "an empty text");
+  if (file.find('\0') != std::string::npos) return Fail(ln, "a file name", "a NUL character");
+  if (file[0] != '/') file = baseDir + "/" + file;
+  ln->step.text = AddPool(ln->script, file);
+  return NoMore(ln);
+}
+
+// The verbs whose file names are taken from the scenario's directory.
+bool ParseWithBase(Line *ln, const std::string &baseDir) {
+  if (ln->step.verb == SCN_SNAPSHOT) return ParseSnapshot(ln, baseDir);
+  return ParseSyncFile(ln, baseDir);
+}
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -531,6 +548,8 @@ const VerbEntry kVerbs[] = {
     {"expect-clipboard", SCN_EXPECT_CLIPBOARD, ParseExpectClipboard},
     {"expect-exit", SCN_EXPECT_EXIT, ParseExpectExit},
     {"timeout", SCN_TIMEOUT, ParseTimeout},
+    {"signal", SCN_SIGNAL, nullptr},  // needs the base directory
+    {"await", SCN_AWAIT, nullptr},    // needs the base directory
     {"end", SCN_END, ParseNothing},
 };
 
@@ -647,7 +666,7 @@ bool ScnParse(const char *text, size_t len, const std::string &name, const std::
     ln.step.verb = verb->verb;
     ln.step.line = ln.number;
     ln.step.source = AddPool(out, ln.source);
-    bool ok = verb->parse ? verb->parse(&ln) : ParseSnapshot(&ln, baseDir);
+    bool ok = verb->parse ? verb->parse(&ln) : ParseWithBase(&ln, baseDir);
     if (ok && ln.step.verb == SCN_EXPECT_EXIT) {
       if (exitSeen) ok = Fail(&ln, "one expect-exit in a scenario", "a second one");
       exitSeen = true;

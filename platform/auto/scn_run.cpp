@@ -56,6 +56,28 @@ ScnOutcome DoTimeout(ScnRunner *r, const ScnStep *st) {
   return SCN_NEXT;
 }
 
+// signal: the file appears (empty), so a test outside the process knows
+// the steps before it are done.
+ScnOutcome DoSignal(ScnRunner *r, const ScnStep *st) {
+  std::string file = ScnStr(r->script, st->text);
+  FILE *f = fopen(file.c_str(), "wb");
+  if (!f || fclose(f) != 0) return ScnFail(r, st, "a file " + file + " made", strerror(errno));
+  return SCN_NEXT;
+}
+
+// await: the program runs until the file exists (a test outside the
+// process made its move), at most the scenario's timeout.
+ScnOutcome DoAwait(ScnRunner *r, const ScnStep *st) {
+  std::string file = ScnStr(r->script, st->text);
+  if (r->phase == 0) r->waitUntil = ScnNow() + r->timeoutSeconds * 1000LL;
+  if (access(file.c_str(), F_OK) == 0) return SCN_YIELD;
+  if (ScnNow() >= r->waitUntil)
+    return ScnFail(
+        r, st, "the file " + file + " within " + std::to_string(r->timeoutSeconds) + " s", "none");
+  if (g_waker) g_waker->start(20);  // look again soon; input keeps coming meanwhile
+  return SCN_STAY;
+}
+
 ScnOutcome DoEnd(ScnRunner *, const ScnStep *) { return SCN_NEXT; }  // handled by the driver
 
 const ScnVerbFn kVerbFns[SCN_VERB_COUNT] = {
@@ -85,6 +107,8 @@ const ScnVerbFn kVerbFns[SCN_VERB_COUNT] = {
     ScnDoExpectClipboard,  // SCN_EXPECT_CLIPBOARD
     DoExpectExit,          // SCN_EXPECT_EXIT
     DoTimeout,             // SCN_TIMEOUT
+    DoSignal,              // SCN_SIGNAL
+    DoAwait,               // SCN_AWAIT
     DoEnd,                 // SCN_END
 };
 

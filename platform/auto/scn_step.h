@@ -36,6 +36,8 @@ enum ScnVerb : uint8_t {
   SCN_EXPECT_CLIPBOARD,  // text (UTF-8)
   SCN_EXPECT_EXIT,       // n[0] = status
   SCN_TIMEOUT,           // n[0] = seconds
+  SCN_SIGNAL,            // text = file to create (UTF-8, absolute)
+  SCN_AWAIT,             // text = file to wait for (UTF-8, absolute)
   SCN_END,
   SCN_VERB_COUNT
 };

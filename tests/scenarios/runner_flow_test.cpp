@@ -1,6 +1,9 @@
 // Tests of the runner's course through a scenario: passing, the failure
 // message, waiting for the queue to run dry, timers, and the program's end.
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <QEventLoop>
 #include <QTimer>
@@ -217,3 +220,34 @@ TEST_F(RunnerTest, ActivateMovesTheFocusBetweenDocumentFrames) {
 }
 
 }  // namespace
+
+// signal and await pace a scenario against a test outside the process: the
+// program keeps running while it awaits, and goes on once the file exists.
+TEST_F(RunnerTest, SignalAndAwaitMeetAnOutsideTest) {
+  std::string ready = testing::TempDir() + "runner_ready", go = testing::TempDir() + "runner_go";
+  remove(ready.c_str());
+  remove(go.c_str());
+  bool sawReady = false;
+  QTimer outside;
+  QObject::connect(&outside, &QTimer::timeout, [&] {
+    if (access(ready.c_str(), F_OK) != 0) return;
+    sawReady = true;
+    FILE *f = fopen(go.c_str(), "wb");
+    if (f) fclose(f);
+    outside.stop();
+  });
+  outside.start(30);
+  EXPECT_TRUE(Run("signal \"" + ready + "\"\nawait \"" + go + "\"\nexpect-window Runner\n"))
+      << Message();
+  EXPECT_TRUE(sawReady);
+  remove(ready.c_str());
+  remove(go.c_str());
+}
+
+TEST_F(RunnerTest, AwaitGivesUpAfterTheTimeout) {
+  std::string never = testing::TempDir() + "runner_never";
+  remove(never.c_str());
+  EXPECT_FALSE(Run("timeout 1\nawait \"" + never + "\"\n"));
+  EXPECT_EQ(Message(), "scenario (text):2: step 'await \"" + never + "\"': expected the file " +
+                           never + " within 1 s, found none");
+}
