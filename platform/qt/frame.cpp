@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -118,6 +119,17 @@ QStyle *StyleFor(int border) {
   return s;
 }
 
+// A frame acts on keys only through the accelerator tables and the
+// system keys of the window manager: Qt's own shortcuts of a sub-window's
+// system menu (Ctrl+W and Ctrl+F4 close it, Ctrl+F5 to Ctrl+F10 restore,
+// move, size, minimise, maximise) would act behind the program's back.
+void DropShortcuts(QWidget *w) {
+  for (QAction *a : w->actions()) a->setShortcuts({});
+  if (QMdiSubWindow *s = qobject_cast<QMdiSubWindow *>(w))
+    if (QMenu *m = s->systemMenu())
+      for (QAction *a : m->actions()) a->setShortcuts({});
+}
+
 class SubFrame : public QMdiSubWindow, public PmWidgetTag {
  public:
   explicit SubFrame(QWidget *parent) : QMdiSubWindow(parent) { setFocusPolicy(Qt::NoFocus); }
@@ -175,6 +187,7 @@ QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget) {
       if (fcf & FCF_MAXBUTTON) fl |= Qt::WindowMaximizeButtonHint;
     }
     t->setWindowFlags(fl);
+    DropShortcuts(t);
     return t;
   }
   if (!parentWidget) return nullptr;
@@ -188,6 +201,7 @@ QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget) {
     if (fcf & FCF_MAXBUTTON) fl |= Qt::WindowMaximizeButtonHint;
     s->setWindowFlags(fl);
     if (!(fcf & FCF_SIZEBORDER)) s->setOption(QMdiSubWindow::RubberBandResize, false);
+    DropShortcuts(s);
     return s;
   }
   BoxFrame *b = new BoxFrame(parentWidget);

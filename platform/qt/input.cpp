@@ -47,10 +47,11 @@ const struct {
 };
 
 // The character a key has without Qt's text (events made by programs).
+// Back-tab has none: it is a virtual key only, so programs tell it from Tab.
 const struct {
   USHORT vk;
   BYTE ch;
-} kVkChars[] = {{VK_BACKSPACE, 8}, {VK_TAB, 9},  {VK_BACKTAB, 9}, {VK_NEWLINE, 13},
+} kVkChars[] = {{VK_BACKSPACE, 8}, {VK_TAB, 9},  {VK_NEWLINE, 13},
                 {VK_ENTER, 13},    {VK_ESC, 27}, {VK_SPACE, 32}};
 
 // Keypad keys as cursor keys (Num Lock off) and the digits they carry.
@@ -142,7 +143,9 @@ void QtKeyInput(HWND hwnd, QKeyEvent *e, bool keep) {
   Qt::KeyboardModifiers mods = e->modifiers();
   TrackModifiers(mods);
   int key = e->key();
-  USHORT vk = VirtualKey(key);
+  // Shift+Tab is back-tab, whether Qt reports it so or as Tab with Shift.
+  bool backTab = key == Qt::Key_Backtab || (key == Qt::Key_Tab && (mods & Qt::ShiftModifier));
+  USHORT vk = backTab ? USHORT(VK_BACKTAB) : VirtualKey(key);
   if (vk == VK_SHIFT || vk == VK_CTRL || vk == VK_ALT)
     WmKeyEvent(vk, down, false);
   else if (vk == VK_CAPSLOCK || vk == VK_NUMLOCK || vk == VK_SCRLLOCK)
@@ -153,7 +156,7 @@ void QtKeyInput(HWND hwnd, QKeyEvent *e, bool keep) {
   if (vk == VK_ALT) fl = down ? (fl | KC_ALT) : (fl & ~KC_ALT);
   int ch = 0;
   QString text = e->text();
-  if (!text.isEmpty()) {
+  if (!text.isEmpty() && !backTab) {
     int c = PmCp850Char(text.toUcs4().value(0));
     if (c > 0) ch = c;
   }

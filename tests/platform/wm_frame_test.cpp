@@ -213,8 +213,54 @@ TEST_F(FrameTest, PartsLeaveTheTitleBarUncovered) {
   int top = int(WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) +
                 WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER));
   EXPECT_EQ(f->contentsMargins().top(), top);
-  for (QWidget *c : f->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-    if (c->isVisible() && !c->isWindow())
+  for (QWidget *c : f->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (c->isVisible() && !c->isWindow()) {
       EXPECT_GE(c->geometry().top(), top) << c->metaObject()->className();
+    }
+  }
+}
+
+// Keys with Control that Qt's sub-window binds to its system menu (close,
+// restore, move, size, minimise, maximise).  A document frame has no keys of
+// its own: each must reach the client as WM_CHAR and leave the frame as it
+// was, so only the accelerator tables act on keys.
+TEST_F(FrameTest, DocumentFramesTakeNoKeysOfTheirOwn) {
+  const struct {
+    const char *name;
+    int key;
+    const char *text;
+  } keys[] = {
+      {"Ctrl+W", Qt::Key_W, "w"},    {"Ctrl+F4", Qt::Key_F4, ""}, {"Ctrl+F5", Qt::Key_F5, ""},
+      {"Ctrl+F7", Qt::Key_F7, ""},   {"Ctrl+F8", Qt::Key_F8, ""}, {"Ctrl+F9", Qt::Key_F9, ""},
+      {"Ctrl+F10", Qt::Key_F10, ""},
+  };
+  HWND host = Window(HWND_DESKTOP, 0, 0, 600, 500);
+  ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER;
+  HWND client = 0;
+  HWND frame = WinCreateStdWindow(host, WS_VISIBLE, &fcf, kRecClass, "Doc", 0, 0, 1, &client);
+  ASSERT_NE(frame, 0u);
+  ASSERT_TRUE(WinSetWindowPos(frame, 0, 20, 30, 300, 200, SWP_MOVE | SWP_SIZE));
+  Settle();
+  WinSetFocus(HWND_DESKTOP, client);
+  Settle();
+  QWidget *sub = PmWindowWidget(frame);
+  ASSERT_NE(sub, nullptr);
+  const QRect before = sub->geometry();
+  Only({WM_CHAR, WM_CLOSE, WM_SYSCOMMAND});
+  for (const auto &k : keys) {
+    SCOPED_TRACE(k.name);
+    QKeyEvent press(QEvent::KeyPress, k.key, Qt::ControlModifier, QString::fromLatin1(k.text));
+    QApplication::sendEvent(PmWindowWidget(client), &press);
+    Settle();
+    std::vector<MsgRow> got = Take();
+    ASSERT_EQ(got.size(), 1u) << "the key alone reaches the program";
+    EXPECT_EQ(got[0].hwnd, client);
+    EXPECT_EQ(got[0].msg, WM_CHAR);
+    ASSERT_TRUE(WinIsWindow(hab, frame));
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), before);
+  }
 }
 }  // namespace

@@ -47,6 +47,13 @@ TEST_F(KeysTest, KeyEventsBecomeCharMessages) {
       {"code page 850 letter", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", KC_CHAR, 0x82, 0},
       {"enter", Qt::Key_Return, Qt::NoModifier, "\r", KC_CHAR | KC_VIRTUALKEY, 13, VK_NEWLINE},
       {"tab without text", Qt::Key_Tab, Qt::NoModifier, "", KC_CHAR | KC_VIRTUALKEY, 9, VK_TAB},
+      {"tab", Qt::Key_Tab, Qt::NoModifier, "\t", KC_CHAR | KC_VIRTUALKEY, 9, VK_TAB},
+      // Back-tab is a virtual key without a character, however Qt names it.
+      {"back-tab with its text", Qt::Key_Backtab, Qt::ShiftModifier, "\t", KC_VIRTUALKEY | KC_SHIFT,
+       0, VK_BACKTAB},
+      {"back-tab without text", Qt::Key_Backtab, Qt::NoModifier, "", KC_VIRTUALKEY, 0, VK_BACKTAB},
+      {"tab with shift is back-tab", Qt::Key_Tab, Qt::ShiftModifier, "\t", KC_VIRTUALKEY | KC_SHIFT,
+       0, VK_BACKTAB},
       {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", KC_CHAR | KC_VIRTUALKEY, 27, VK_ESC},
       {"cursor key", Qt::Key_Home, Qt::NoModifier, "", KC_VIRTUALKEY, 0, VK_HOME},
       {"control cursor key", Qt::Key_End, Qt::ControlModifier, "", KC_VIRTUALKEY | KC_CTRL, 0,
