@@ -50,7 +50,9 @@ static void font_command(EVENT *ev) {
   show_font_menu(font);
 }
 
-// A window of a document was destroyed: its slot becomes free.
+// A window of a document was destroyed: its slot becomes free.  The menus
+// then belong to the drawing in front (the window system activated the
+// next one, or a drawing behind it closed), or show that none is left.
 static void kill_window(void) {
   SK_ASSERT(cur_doc != NULL, "main_event, E_KILL_WINDOW");
   if (cur_doc->print_rcd != NULL) {
@@ -59,7 +61,13 @@ static void kill_window(void) {
   }
   cur_doc->win = NULL;
   cur_doc = NULL;
-  file_menus();
+  DOCUMENT *front = find_doc(get_front_window());
+  if (front != NULL) {
+    select_doc(front->win);
+    doc_menus(1);
+  } else {
+    doc_menus(0);
+  }
 }
 
 void doc_size(void) {

@@ -33,6 +33,40 @@ void Raise(WmWindow *w) {
   WmLinkChild(w, parent, HWND_TOP);
   WmRestack(parent);
 }
+
+// The frontmost visible, enabled frame among w's siblings other than w:
+// the frame the window system activates when the active one goes.
+WmWindow *NextFrame(const WmWindow *w) {
+  HWND *first = WmFirstChildRef(w->parent);
+  for (WmWindow *s = first ? WmGet(*first) : nullptr; s; s = WmGet(s->next))
+    if (s != w && s->frame && !s->destroying && (s->style & WS_VISIBLE) && WmEnabledChain(s))
+      return s;
+  return nullptr;
+}
+
+// Where the focus goes in a frame that becomes active: the window that had
+// it last, else the client, else the frame.
+HWND FocusInFrame(const WmWindow *f) {
+  if (f->frame && Usable(f->frame->focusSave) && WmIsAncestor(f->hwnd, f->frame->focusSave))
+    return f->frame->focusSave;
+  for (WmWindow *c = WmGet(f->firstChild); c; c = WmGet(c->next))
+    if (c->id == FID_CLIENT && !c->destroying) return c->hwnd;
+  return f->hwnd;
+}
+
+// The enabled window a disabled top-level frame waits for: the frontmost
+// visible enabled frame it owns (directly or through its windows), or one
+// that such an owned, disabled frame waits for in turn (nested dialogs).
+WmWindow *OwnedModal(const WmWindow *top, int depth) {
+  if (depth > kMaxFrames) return nullptr;
+  for (WmWindow *t = WmGet(wm.desktopFirst); t; t = WmGet(t->next)) {
+    if (t == top || !t->frame || t->destroying || !(t->style & WS_VISIBLE)) continue;
+    if (!t->owner || WmTopLevelOf(t->owner) != top->hwnd) continue;
+    if (WmEnabledChain(t)) return t;
+    if (WmWindow *inner = OwnedModal(t, depth + 1)) return inner;
+  }
+  return nullptr;
+}
 }  // namespace
 
 void WmSetFocusInternal(HWND hwnd, bool fromQt) {
@@ -59,46 +93,61 @@ void WmSetFocusInternal(HWND hwnd, bool fromQt) {
     WmSend(WmGet(hwnd), WM_SETFOCUS, MPFROMLONG(old), MPFROMSHORT(TRUE));
 }
 
-// The focus leaves a window that is being destroyed: to its parent, or for
-// a top-level window to the frontmost other visible top-level window.
+// The focus leaves a window that is being destroyed.  A frame passes it to
+// the next frame in the stacking order, as the window system activates the
+// next frame: for a top-level window the frontmost other visible top-level
+// window, for a frame inside a client the frontmost other visible frame
+// there.  Any other window, or a frame that leaves none, passes it to its
+// parent.
 void WmFocusWindowGone(WmWindow *w) {
   if (!wm.focus || !WmIsAncestor(w->hwnd, wm.focus)) return;
   HWND next = 0;
   if (w->parent == HWND_DESKTOP) {
     for (WmWindow *t = WmGet(wm.desktopFirst); t; t = WmGet(t->next))
       if (t != w && !t->destroying && (t->style & WS_VISIBLE)) {
-        next = t->hwnd;
+        next = t->frame ? FocusInFrame(t) : t->hwnd;
         break;
       }
-    if (WmWindow *t = WmGet(next); t && t->frame) {
-      HWND save = t->frame->focusSave;
-      if (Usable(save) && WmIsAncestor(next, save))
-        next = save;
-      else if (HWND c = WinWindowFromID(next, FID_CLIENT))
-        next = c;
-    }
+  } else if (WmWindow *sibling = w->frame ? NextFrame(w) : nullptr) {
+    Raise(sibling);
+    next = FocusInFrame(sibling);
   } else if (Usable(w->parent)) {
     next = w->parent;
   }
   WmSetFocusInternal(next, false);
 }
 
+// Activating a frame raises it and gives the focus into it.  A frame that
+// is disabled (a modal dialog waits) is not raised over its dialog: the
+// dialog it waits for is activated instead, so it stays in sight.
 void WmActivateFrame(HWND frame) {
   WmWindow *f = WmGet(frame);
   if (!f || f->destroying) return;
+  if (!WmEnabledChain(f)) {
+    WmWindow *top = WmGet(WmTopLevelOf(frame));
+    WmWindow *modal = top ? OwnedModal(top, 0) : nullptr;
+    if (modal && modal != f) WmActivateFrame(modal->hwnd);
+    return;
+  }
   Raise(f);
   if (wm.focus && WmIsAncestor(frame, wm.focus)) {
     QtFocus(WmGet(wm.focus));
     return;
   }
-  HWND target = frame;
-  if (f->frame && Usable(f->frame->focusSave) && WmIsAncestor(frame, f->frame->focusSave))
-    target = f->frame->focusSave;
-  else {
-    for (WmWindow *c = WmGet(f->firstChild); c; c = WmGet(c->next))
-      if (c->id == FID_CLIENT && !c->destroying) target = c->hwnd;
-  }
-  WmSetFocusInternal(target, false);
+  WmSetFocusInternal(FocusInFrame(f), false);
+}
+
+// A button press in a window of an inactive frame inside a client
+// activates that frame and brings it to the front, as a press in any
+// inactive frame does (the desktop does so for top-level frames).
+void WmActivateOnPress(HWND hwnd) {
+  WmWindow *w = WmGet(hwnd);
+  if (!w || w->destroying || wm.capture || !WmEnabledChain(w)) return;
+  for (WmWindow *p = w; p && p->parent != HWND_DESKTOP; p = WmGet(p->parent))
+    if (p->frame) {
+      if (!wm.focus || !WmIsAncestor(p->hwnd, wm.focus)) WmActivateFrame(p->hwnd);
+      return;
+    }
 }
 
 // The desktop activated or deactivated a top-level frame (another program

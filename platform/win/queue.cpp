@@ -13,6 +13,10 @@ bool InRange(USHORT msg, USHORT first, USHORT last) {
   return msg >= first && msg <= last;
 }
 
+bool IsButtonDown(USHORT msg) {
+  return msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN || msg == WM_BUTTON3DOWN;
+}
+
 bool ForFilter(HWND hwnd, HWND filter) {
   return !filter || hwnd == filter || WmIsAncestor(filter, hwnd);
 }
@@ -39,6 +43,7 @@ bool Take(QMSG *out, HWND filter, USHORT first, USHORT last, bool remove) {
       wm.lastGot = *out;
       wm.lastGotOriginal.reset();
     }
+    if (remove && IsButtonDown(out->msg)) WmActivateOnPress(out->hwnd);
     return true;
   }
   if (WmTakeTimer(filter, first, last, remove, out) || WmTakePaint(filter, first, last, out)) {

@@ -209,7 +209,8 @@ void WmSetFocusInternal(HWND hwnd, bool fromQt);
 void WmFocusWindowGone(WmWindow *w);
 void WmKeyEvent(USHORT vk, bool down, bool toggle);
 void WmModifiers(bool shift, bool ctrl, bool alt);
-void WmActivateFrame(HWND frame);  // a click on a frame's title bar or border
+void WmActivateFrame(HWND frame);   // a click on a frame's title bar or border
+void WmActivateOnPress(HWND hwnd);  // a button press taken from the queue for hwnd
 void WmTopLevelActivated(HWND frame, bool active);
 
 // ---- frame.cpp ---------------------------------------------------------------

@@ -127,4 +127,93 @@ TEST_F(FocusTest, KeyStateFollowsTheEvents) {
   EXPECT_GE(WinGetKeyState(HWND_DESKTOP, VK_SHIFT), 0);
   EXPECT_GE(WinGetKeyState(HWND_DESKTOP, VK_CTRL), 0);
 }
+
+// Document frames inside one client, the first made at the back.
+class DocFramesTest : public FocusTest {
+ protected:
+  HWND task = 0, host = 0, frames[3] = {}, clients[3] = {};
+  void SetUp() override {
+    FocusTest::SetUp();
+    ULONG taskFcf = FCF_TITLEBAR | FCF_SIZEBORDER;
+    task =
+        WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &taskFcf, kRecClass, "task", 0, 0, 1, &host);
+    ASSERT_NE(task, 0u);
+    ASSERT_TRUE(WinSetWindowPos(task, 0, 0, 0, 450, 350, SWP_MOVE | SWP_SIZE));
+    for (int i = 0; i < 3; i++) {
+      ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
+      frames[i] =
+          WinCreateStdWindow(host, WS_VISIBLE, &fcf, kRecClass, "doc", 0, 0, 1, &clients[i]);
+      ASSERT_NE(frames[i], 0u);
+      ASSERT_TRUE(WinSetWindowPos(frames[i], HWND_TOP, 10 + 20 * i, 10, 200, 150,
+                                  SWP_MOVE | SWP_SIZE | SWP_ZORDER));
+      WinSetFocus(HWND_DESKTOP, clients[i]);
+    }
+    Settle();
+  }
+  HWND Front() { return WinQueryWindow(host, QW_TOP, FALSE); }
+};
+
+// The active frame going away activates the next frame in the stacking
+// order (not the host), so its client hears of it as a window system
+// tells a frame that becomes active.
+TEST_F(DocFramesTest, ClosingTheActiveFrameActivatesTheNextOne) {
+  ASSERT_EQ(Front(), frames[2]);
+  WinSetFocus(HWND_DESKTOP, clients[0]);  // the back frame's client has the focus...
+  WinSetFocus(HWND_DESKTOP, clients[2]);  // ...then the front one's again
+  Only({WM_SETFOCUS});
+  WinDestroyWindow(frames[2]);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), clients[1])
+      << "the next frame in the stacking order";
+  const std::vector<MsgRow> want = {{clients[1], WM_SETFOCUS, false, clients[2], TRUE}};
+  EXPECT_EQ(Take(), want);
+  EXPECT_EQ(Front(), frames[1]);
+  WinDestroyWindow(frames[1]);
+  WinDestroyWindow(frames[0]);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), host) << "none left: the frames' parent";
+}
+
+// A press in the client of a covered frame activates and raises that frame
+// before the press is delivered; a press in the active frame changes nothing.
+TEST_F(DocFramesTest, APressInACoveredFrameBringsItToTheFront) {
+  Only({WM_SETFOCUS, WM_BUTTON1DOWN});
+  Click(PmWindowWidget(clients[0]), 5, 5, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  Settle();
+  std::vector<MsgRow> got;
+  for (const MsgRow &r : Take())
+    if (r.msg == WM_BUTTON1DOWN || SHORT1FROMMP(r.mp2)) got.push_back(r);  // gains and presses
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].hwnd, clients[0]);
+  EXPECT_EQ(got[0].msg, WM_SETFOCUS) << "activated first";
+  EXPECT_EQ(got[1].msg, WM_BUTTON1DOWN);
+  EXPECT_EQ(Front(), frames[0]);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), clients[0]);
+  Click(PmWindowWidget(clients[0]), 5, 5, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  Click(PmWindowWidget(clients[0]), 6, 6, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  Settle();
+  for (const MsgRow &r : Take()) EXPECT_NE(r.msg, WM_SETFOCUS) << "already active";
+}
+
+// The desktop activating a frame that waits for a dialog it owns (the user
+// clicked the greyed window) activates the dialog instead and leaves it in
+// front, so the dialog stays in sight and keys reach it.
+TEST_F(DocFramesTest, ActivatingADisabledFrameActivatesItsDialog) {
+  ULONG fcf = FCF_TITLEBAR | FCF_DLGBORDER;
+  HWND dlgClient = 0;
+  HWND dlg =
+      WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, kRecClass, "dialog", 0, 0, 1, &dlgClient);
+  ASSERT_NE(dlg, 0u);
+  ASSERT_TRUE(WinSetOwner(dlg, task));
+  WinSetFocus(HWND_DESKTOP, dlgClient);
+  ASSERT_TRUE(WinEnableWindow(task, FALSE));
+  Settle();
+  ASSERT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), dlg);
+  WinSetFocus(HWND_DESKTOP, 0);  // another program took the keyboard
+  Settle();
+  PmWindowWidget(task)->activateWindow();  // then the user clicks the greyed window
+  Settle();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), dlgClient);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), dlg);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), dlg) << "the dialog stays in front";
+  WinEnableWindow(task, TRUE);
+}
 }  // namespace
