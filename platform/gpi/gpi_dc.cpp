@@ -17,8 +17,6 @@ unsigned int PmGpiOpenSurfaceDC(PmSurface *surface) {
   return h;
 }
 
-void gpiReleasePS(HPS hps);  // gpi_ps.cpp
-
 namespace {
 struct GoneCtx {
   PmSurface *surface;

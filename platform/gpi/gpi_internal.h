@@ -184,6 +184,18 @@ enum GpiAttr {
 BOOL gpiSetAttr(HPS hps, GpiAttr attr, LONG value);
 LONG gpiQueryAttr(HPS hps, GpiAttr attr);
 
+// ---- Shared between the files of the layer ---------------------------------
+void gpiResetColorTable(GpiPS *ps);  // the default colour table (gpi_color.cpp)
+void gpiReleasePS(HPS hps);          // frees the record: clip region, tags (gpi_ps.cpp)
+// Whether a pixel of a one-bit bitmap is a 1 bit: nearer colour 1 (gpi_bitmap.cpp).
+bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);
+// The 8 x 8 cell of ps's area pattern; null for solid, with *none set when
+// nothing is to be drawn (gpi_pattern.cpp).
+const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none);
+// The effective clip of ps in image coordinates: false when nothing is
+// visible (gpi_region.cpp).
+bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox);
+
 // The 0xRRGGBB value of a colour of ps; false when invalid.
 bool gpiResolveColor(const GpiPS *ps, LONG color, bool background, uint32_t *rgb);
 // Screen resolution in pixels per inch.

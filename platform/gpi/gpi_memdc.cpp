@@ -6,8 +6,6 @@
 
 #include "platform/gpi/gpi_internal.h"
 
-bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);  // gpi_bitmap.cpp
-
 extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data,
                          HDC hdcComp) {
   (void)hab;

@@ -68,8 +68,6 @@ extern "C" BOOL GpiDeleteSetId(HPS hps, LONG lcid) {
   return TRUE;
 }
 
-bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);  // gpi_bitmap.cpp
-
 extern "C" BOOL GpiSetPatternSet(HPS hps, LONG lcid) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return FALSE;

@@ -2,8 +2,6 @@
 // destruction.
 #include "platform/gpi/gpi_internal.h"
 
-void gpiResetColorTable(GpiPS *ps);  // gpi_color.cpp
-
 extern "C" HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL *psizl, ULONG flags) {
   const ULONG known = PU_PELS | GPIT_MICRO | GPIA_ASSOC;
   if ((flags & ~known) || !(flags & PU_PELS) || ((flags & GPIT_MICRO) && !(flags & GPIA_ASSOC)))

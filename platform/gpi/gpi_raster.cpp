@@ -2,9 +2,6 @@
 // pixel writers all primitives end in.
 #include "platform/gpi/gpi_raster.h"
 
-const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none);                  // gpi_pattern.cpp
-bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox);  // gpi_region.cpp
-
 static uint32_t colorOf(const GpiPS *ps, LONG color, bool background) {
   uint32_t rgb;
   if (!gpiResolveColor(ps, color, background, &rgb))
