@@ -1,6 +1,6 @@
 // Filled and inverted rectangles, regions and the effective clip: surface,
 // clip region and the paint region of a window being painted.
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 TEST(GpiClip, FillRectCoversExactlyItsHalfOpenArea) {
   GpiCanvas c(20, 20);

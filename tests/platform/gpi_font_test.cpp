@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Cosmetic lines and polylines, line types, current position, wide lines
 // stroked from paths, and coordinates at the 16- and 32-bit extremes.
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 TEST(GpiLine, LinesDrawBothEndsAndMoveTheCurrentPosition) {
   struct Case {

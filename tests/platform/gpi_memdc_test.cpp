@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Mixes: the ink semantics of the toolkit's eight draw modes (black ink on
 // white paper) through the mixes that realise them, exclusive-or restoring,
 // and background mixes on hatched fills.
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 namespace {
 // Fills a 4 x 4 box in the source colour over the destination colour with

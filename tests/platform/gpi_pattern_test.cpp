@@ -1,6 +1,6 @@
 // Area patterns: hatch periods and directions, seamless adjoining fills,
 // no-shade, and bitmap pattern sets.
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 namespace {
 void hatch(GpiCanvas &c, LONG sym, LONG x0, LONG y0, LONG x1, LONG y1) {

@@ -1,6 +1,6 @@
 // Presentation spaces and device contexts: handles, association, colours,
 // device capabilities and the errors of misuse.
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 TEST(GpiPs, StaleAndForeignHandlesAreRefused) {
   GpiCanvas c;

@@ -1,7 +1,7 @@
 // Scrolling a surface area: pixels move inside the area, the uncovered
 // strip is reported, nothing outside the area changes.
+#include "gpi_fixture.h"
 #include "platform/gpi/gpi_internal.h"
-#include "tests/platform/gpi_fixture.h"
 
 namespace {
 // Distinct colour per pixel, so moves are checked exactly.

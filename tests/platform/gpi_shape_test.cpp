@@ -2,7 +2,7 @@
 // outside, edges, areas that add up, and huge geometry kept bounded.
 #include <cmath>
 
-#include "tests/platform/gpi_fixture.h"
+#include "gpi_fixture.h"
 
 TEST(GpiShape, BoxOutlineFillAndBoth) {
   // Box from (3, 4) to (12, 10), both corners inclusive: 10 x 7 pixels.

@@ -2,8 +2,8 @@
 // drawn with two colours (stretched or not), and text in the default font.
 #include <QGuiApplication>
 
+#include "gpi_fixture.h"
 #include "platform/pmres.h"
-#include "tests/platform/gpi_fixture.h"
 
 namespace {
 // A compiled one-bit bitmap resource: u16 cx, cy, hotx, hoty, bits a pixel,

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "tests/scenarios/runner_fixture.h"
+#include "runner_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/pmdlg.h"
-#include "tests/scenarios/runner_fixture.h"
+#include "runner_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The frame and logging client of the in-process runner tests.
-#include "tests/scenarios/runner_fixture.h"
+#include "runner_fixture.h"
 
 #include "platform/pmgpi.h"
 

@@ -8,7 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "tests/scenarios/runner_fixture.h"
+#include "runner_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // order, and which modifier keys are held while the program handles it.
 #include <gmock/gmock.h>
 
-#include "tests/scenarios/runner_fixture.h"
+#include "runner_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the program asks for, and fails on boxes it does not expect.
 #include <gmock/gmock.h>
 
-#include "tests/scenarios/runner_fixture.h"
+#include "runner_fixture.h"
 
 namespace {
 
