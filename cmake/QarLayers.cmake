@@ -85,9 +85,7 @@ qar_facade(toolkit_src DIRS ${src}/toolkit)
 qar_facade(drawprog_src DIRS ${src}/drawprog)
 qar_facade(tools_src DIRS ${src}/tools)
 qar_facade(bench_src DIRS ${src}/bench)
-if(EXISTS ${src}/tests/support)
-  qar_facade(tests_support DIRS ${src}/tests/support)
-endif()
+qar_facade(tests_support DIRS ${src}/tests/support)
 unset(src)
 
 # Interface targets: linking one is how a target is granted a facade.

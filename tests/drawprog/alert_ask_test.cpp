@@ -9,6 +9,7 @@
 #include "drawprog/skmain.h"
 #include "platform/pmauto.h"
 #include "shell_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ TEST_P(AlertDelete, AnythingButDeleteKeepsTheSelection) {
   docs[0].nsel = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AlertDelete, ::testing::ValuesIn(kKeepCases),
-                         [](const ::testing::TestParamInfo<KeepCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, AlertDelete, ::testing::ValuesIn(kKeepCases), RowName());
 
 // A dialog's window ends with E_KILL_WINDOW like any other; the program
 // keeps its current drawing and frees no slot for it.

@@ -94,8 +94,9 @@ TEST_F(MenuTest, AttributesWithAndWithoutSearchingSubmenus) {
     MRESULT r =
         WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(c.id, c.deep), MPFROM2SHORT(c.mask, c.data));
     EXPECT_EQ(r != 0, c.ok);
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(c.id, TRUE), 0xFFFF), c.after);
+    }
   }
   // The Qt side follows at once.
   QMenu *file = qobject_cast<QMenu *>(PmWindowWidget(Sub(256)));

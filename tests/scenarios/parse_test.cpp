@@ -8,6 +8,7 @@
 #include "platform/auto/scn_keys.h"
 #include "platform/auto/scn_parse.h"
 #include "platform/pmwin.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ TEST_P(GoodLine, FillsTheStep) {
   EXPECT_EQ(st.line, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Verbs, GoodLine, testing::ValuesIn(kGood),
-                         [](const testing::TestParamInfo<GoodCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Verbs, GoodLine, testing::ValuesIn(kGood), RowName());
 
 TEST(ScenarioParse, ListEntryClause) {
   ScnScript s;
@@ -313,8 +313,7 @@ TEST_P(BadLine, GivesThePreciseMessage) {
   EXPECT_EQ(ParseError(GetParam().text), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BadLine, testing::ValuesIn(kBad),
-                         [](const testing::TestParamInfo<BadCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Errors, BadLine, testing::ValuesIn(kBad), RowName());
 
 TEST(ScenarioParse, UnknownVerbListsTheVerbs) {
   std::string e = ParseError("clik \"D\" 1 2");

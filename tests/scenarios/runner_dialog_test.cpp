@@ -4,6 +4,7 @@
 
 #include "platform/pmdlg.h"
 #include "runner_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -97,7 +98,6 @@ TEST_P(RunnerDialogCases, FailWithThePreciseMessage) {
   EXPECT_EQ(Message(), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, RunnerDialogCases, testing::ValuesIn(kDialogCases),
-                         [](const testing::TestParamInfo<DialogCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, RunnerDialogCases, testing::ValuesIn(kDialogCases), RowName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "runner_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -149,8 +150,7 @@ TEST_P(RunnerFails, WithThePreciseMessage) {
   EXPECT_EQ(Message(), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, RunnerFails, testing::ValuesIn(kFails),
-                         [](const testing::TestParamInfo<FailCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, RunnerFails, testing::ValuesIn(kFails), RowName());
 
 }  // namespace
 

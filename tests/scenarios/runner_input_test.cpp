@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "runner_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ TEST_P(RunnerMouse, GivesTheButtonMessagesInOrder) {
   EXPECT_EQ(ButtonMessages(), GetParam().messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, RunnerMouse, testing::ValuesIn(kMouse),
-                         [](const testing::TestParamInfo<MouseCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Actions, RunnerMouse, testing::ValuesIn(kMouse), RowName());
 
 TEST_F(RunnerTest, ClickArrivesAtTheNamedPixel) {
   ASSERT_TRUE(Run("mouse click Runner 10 20\n")) << Message();
@@ -147,8 +147,7 @@ TEST_P(RunnerKeys, ReachTheFocusWindow) {
   EXPECT_EQ(key->ctrlDown, c.ctrl);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, RunnerKeys, testing::ValuesIn(kKeyCases),
-                         [](const testing::TestParamInfo<KeyCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, RunnerKeys, testing::ValuesIn(kKeyCases), RowName());
 
 TEST_F(RunnerTest, TypedTextArrivesInOrder) {
   ASSERT_TRUE(Run("type \"a B\\n\"\n")) << Message();

@@ -4,6 +4,7 @@
 
 #include "platform/pmres.h"
 #include "runner_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -112,7 +113,6 @@ TEST_P(RunnerMenuCases, CheckAsAUserCan) {
   EXPECT_TRUE(Commands().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, RunnerMenuCases, testing::ValuesIn(kMenuCases),
-                         [](const testing::TestParamInfo<MenuCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Items, RunnerMenuCases, testing::ValuesIn(kMenuCases), RowName());
 
 }  // namespace

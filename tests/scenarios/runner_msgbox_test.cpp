@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "runner_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ TEST_P(RunnerAnswers, TheProgramGetsTheAnswer) {
   EXPECT_EQ(g_answer, GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RunnerAnswers, testing::ValuesIn(kAnswers),
-                         [](const testing::TestParamInfo<AnswerCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, RunnerAnswers, testing::ValuesIn(kAnswers), RowName());
 
 struct WrongCase {
   const char *name;
@@ -85,7 +85,6 @@ TEST_P(RunnerWrongBoxes, FailWithThePreciseMessage) {
   EXPECT_EQ(g_answer, MBID_CANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, RunnerWrongBoxes, testing::ValuesIn(kWrong),
-                         [](const testing::TestParamInfo<WrongCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boxes, RunnerWrongBoxes, testing::ValuesIn(kWrong), RowName());
 
 }  // namespace

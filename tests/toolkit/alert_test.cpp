@@ -11,6 +11,7 @@
 #include "platform/internal/wm_auto.h"
 #include "platform/pmauto.h"
 #include "platform/pmdlg.h"
+#include "support/row_name.h"
 
 using ::testing::ElementsAre;
 
@@ -72,8 +73,7 @@ TEST_P(AskTest, ButtonsShowAndAnswer) {
   EXPECT_EQ(result, c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AskTest, ::testing::ValuesIn(kAskCases),
-                         [](const ::testing::TestParamInfo<AskCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, AskTest, ::testing::ValuesIn(kAskCases), RowName());
 
 // ---- error and note --------------------------------------------------------------
 

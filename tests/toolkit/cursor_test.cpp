@@ -7,6 +7,7 @@
 #include "platform/pmres.h"
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/windows/internal.h"
 
 namespace {
@@ -148,7 +149,6 @@ TEST_P(WindowPointerFaults, EndTheProgram) {
   const FaultCase &c = GetParam();
   EXPECT_EXIT(set_cursor_fault(c), ::testing::ExitedWithCode(1), c.error);
 }
-INSTANTIATE_TEST_SUITE_P(Calls, WindowPointerFaults, ::testing::ValuesIn(fault_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calls, WindowPointerFaults, ::testing::ValuesIn(fault_cases), RowName());
 
 }  // namespace

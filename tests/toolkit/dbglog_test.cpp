@@ -10,6 +10,7 @@
 #include <string>
 
 #include "spine_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/core/internal.h"
 
 namespace {
@@ -110,8 +111,7 @@ const MarkerCase marker_cases[] = {
     {"qardeba", false, true, 0, 1},
     {"both", true, true, 1, 1},
 };
-INSTANTIATE_TEST_SUITE_P(Files, DbgMarkers, ::testing::ValuesIn(marker_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DbgMarkers, ::testing::ValuesIn(marker_cases), RowName());
 
 TEST_F(DbgLogTest, TerminalSwitchSendsLinesToTheDebugOutput) {
   std::string out = dir + "/output";

@@ -8,6 +8,7 @@
 #include "dlg_fixture.h"
 #include "platform/pmauto.h"
 #include "platform/pmdlg.h"
+#include "support/row_name.h"
 #include "toolkit/core/internal.h"
 
 using ::testing::Contains;
@@ -271,7 +272,6 @@ TEST_P(DlgDeath, EndsWithTheInternalError) {
       ::testing::ExitedWithCode(1), std::string("Internal QAR Error: ") + c.number + "-");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DlgDeath, ::testing::ValuesIn(kDeathCases),
-                         [](const ::testing::TestParamInfo<DeathCase> &i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, DlgDeath, ::testing::ValuesIn(kDeathCases), RowName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 // printer resolution, heads at either end, the hollow pen that still fills
 // its heads, and the zero-length line.
 #include "draw_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_P(DrawArrowLength, HeadLengthFollowsWidthAndResolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, DrawArrowLength, ::testing::ValuesIn(length_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(DrawArrow, HeadsAtTheRequestedEnds) {
   _SYS_METRICS.dpi_h = 96;

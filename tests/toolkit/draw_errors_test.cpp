@@ -5,6 +5,7 @@
 #include <string>
 
 #include "draw_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ TEST_P(DrawErrors, EndTheProgramWithTheInternalError) {
   EXPECT_EXIT(c.call(), ::testing::ExitedWithCode(1), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Misuse, DrawErrors, ::testing::ValuesIn(error_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Misuse, DrawErrors, ::testing::ValuesIn(error_cases), RowName());
 
 // A brush that cannot fill is harmless where nothing is filled.
 TEST_F(DrawTest, BadBrushPatternDoesNotMatterForLines) {

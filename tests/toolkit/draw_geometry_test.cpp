@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "draw_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/draw/internal.h"
 
 namespace {
@@ -45,8 +46,7 @@ TEST_P(PtInRect, TopAndLeftInsideBottomAndRightOutside) {
   POINT p{GetParam().v, GetParam().h};
   EXPECT_EQ(pt_in_rect(&r, p), GetParam().inside);
 }
-INSTANTIATE_TEST_SUITE_P(Edges, PtInRect, ::testing::ValuesIn(point_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, PtInRect, ::testing::ValuesIn(point_cases), RowName());
 
 struct EmptyCase {
   const char *name;
@@ -68,8 +68,7 @@ class IsRectEmpty : public ::testing::TestWithParam<EmptyCase> {};
 TEST_P(IsRectEmpty, EmptyWhenEitherSpanIsNotPositive) {
   EXPECT_EQ(is_rect_empty(&GetParam().r), GetParam().empty);
 }
-INSTANTIATE_TEST_SUITE_P(Spans, IsRectEmpty, ::testing::ValuesIn(empty_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spans, IsRectEmpty, ::testing::ValuesIn(empty_cases), RowName());
 
 struct IntersectCase {
   const char *name;
@@ -103,8 +102,7 @@ TEST_P(RectIntersect, MaxOfTopsMinOfBottoms) {
   EXPECT_EQ(rect_intersect(&b, &c.a, &b), c.result);
   EXPECT_EQ(memcmp(&b, &out, sizeof b), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Pairs, RectIntersect, ::testing::ValuesIn(intersect_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, RectIntersect, ::testing::ValuesIn(intersect_cases), RowName());
 
 TEST(DrawRect, OffsetMovesBothEdgesAndWrapsIn16Bits) {
   RECT r = rect(10, 20, 30, 40);
@@ -151,8 +149,7 @@ TEST_P(ArcAngle, CounterClockwiseFromThreeOclock) {
   RECT r = rect(0, 0, 100, 100);
   EXPECT_NEAR(arc_point_angle(&r, GetParam().h, GetParam().v), GetParam().degrees, 1e-3);
 }
-INSTANTIATE_TEST_SUITE_P(Directions, ArcAngle, ::testing::ValuesIn(angle_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, ArcAngle, ::testing::ValuesIn(angle_cases), RowName());
 
 TEST(ArcAngles, CentreTakesFractionsAndToleratesSwappedEdges) {
   // Odd sizes put the centre between pixels: (5.5, 5.5).
@@ -246,8 +243,7 @@ TEST_P(ArrowHead, BaseLiesBehindTheTipAcrossTheLine) {
   EXPECT_NEAR(std::fabs(side1), c.half_width, 1.0);
   EXPECT_NEAR(std::fabs(side2), c.half_width, 1.0);
 }
-INSTANTIATE_TEST_SUITE_P(Directions, ArrowHead, ::testing::ValuesIn(head_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, ArrowHead, ::testing::ValuesIn(head_cases), RowName());
 
 TEST(ArrowHead, ZeroLengthIsAFlatVerticalSliver) {
   POINTL tip{40, 60}, c1, c2;

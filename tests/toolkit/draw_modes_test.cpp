@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "draw_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ TEST_P(DrawModes, OnePassBox) { run(VIA_BOX, 10); }
 TEST_P(DrawModes, PolygonPathFill) { run(VIA_POLYGON, 60); }
 TEST_P(DrawModes, Ellipse) { run(VIA_OVAL, 110); }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DrawModes, ::testing::ValuesIn(mode_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, DrawModes, ::testing::ValuesIn(mode_cases), RowName());
 
 struct XorCase {
   const char *name;
@@ -173,7 +173,6 @@ TEST_P(DrawXorTwice, RestoresThePixels) {
   EXPECT_EQ(image(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, DrawXorTwice, ::testing::ValuesIn(xor_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Primitives, DrawXorTwice, ::testing::ValuesIn(xor_cases), RowName());
 
 }  // namespace

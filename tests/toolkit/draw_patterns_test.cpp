@@ -3,6 +3,7 @@
 // pattern painted in copy mode or left alone in or mode.
 #include "draw_fixture.h"
 #include "platform/pmres.h"
+#include "support/row_name.h"
 #include "toolkit/core/internal.h"
 
 namespace {
@@ -81,8 +82,7 @@ TEST_P(DrawPatterns, CopyPaintsTheBackgroundOrLeavesItAlone) {
   EXPECT_EQ(count(0x123456, 30, 30, 100, 100), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Brushes, DrawPatterns, ::testing::ValuesIn(pattern_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Brushes, DrawPatterns, ::testing::ValuesIn(pattern_cases), RowName());
 
 TEST_F(DrawTest, GridLinesAreEveryFourPixelsBothWays) {
   DRAW_CTOOLS t;

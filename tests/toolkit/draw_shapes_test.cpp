@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "draw_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ TEST_P(DrawRectShapes, InvertedRectangleDrawsNothing) {
   EXPECT_EQ(image(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DrawRectShapes, ::testing::ValuesIn(rect_shapes),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DrawRectShapes, ::testing::ValuesIn(rect_shapes), RowName());
 
 // Zero width: a vertical line from top to bottom, nothing beside it.
 TEST_F(DrawTest, ZeroWidthRectAndOvalAreVerticalLines) {
@@ -272,7 +272,6 @@ TEST_P(DrawExtremes, StaysInsideTheClip) {
   EXPECT_EQ(count(WHITE, 150, 40, W, 120), 50 * 80);
 }
 
-INSTANTIATE_TEST_SUITE_P(Coordinates, DrawExtremes, ::testing::ValuesIn(extreme_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Coordinates, DrawExtremes, ::testing::ValuesIn(extreme_cases), RowName());
 
 }  // namespace

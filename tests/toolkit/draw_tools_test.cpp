@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "draw_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ TEST_P(DrawPenConversion, SetPenThenReadBoth) {
   EXPECT_EQ(t.pen.style, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, DrawPenConversion, ::testing::ValuesIn(pen_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Patterns, DrawPenConversion, ::testing::ValuesIn(pen_cases), RowName());
 
 struct CpenCase {
   const char *name;
@@ -73,8 +73,7 @@ TEST_P(DrawCpenBack, ReadsBackAsPen) {
   get_draw_tools(&t);
   EXPECT_EQ(t.pen.pattern, GetParam().back);
 }
-INSTANTIATE_TEST_SUITE_P(Pens, DrawCpenBack, ::testing::ValuesIn(cpen_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pens, DrawCpenBack, ::testing::ValuesIn(cpen_cases), RowName());
 
 struct BrushCase {
   const char *name;
@@ -117,8 +116,7 @@ TEST_P(DrawBrushConversion, SetBrushThenReadBoth) {
   get_draw_tools(&t);
   EXPECT_EQ(t.brush, c.back);
 }
-INSTANTIATE_TEST_SUITE_P(Codes, DrawBrushConversion, ::testing::ValuesIn(brush_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, DrawBrushConversion, ::testing::ValuesIn(brush_cases), RowName());
 
 struct CbrushCase {
   const char *name;
@@ -153,8 +151,7 @@ TEST_P(DrawCbrushBack, ReadsBackAsBrushCode) {
   get_draw_ctools(&ct);
   EXPECT_EQ(memcmp(&ct.brush, &GetParam().brush, sizeof(CBRUSH)), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Brushes, DrawCbrushBack, ::testing::ValuesIn(cbrush_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Brushes, DrawCbrushBack, ::testing::ValuesIn(cbrush_cases), RowName());
 
 TEST_F(DrawTest, SetDrawToolsLeavesColoursAndOpaqueFlag) {
   DRAW_CTOOLS ct;

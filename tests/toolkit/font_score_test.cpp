@@ -9,6 +9,7 @@
 
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/draw/font_internal.h"
 
 namespace {
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                  face("Helvetica Italic", 0, 0, 4, OUTLINE | FACE_ITALIC),
                  font(FAMILY_HELVETICA, 30, FONT_BOLD | FONT_UNDERLINE), false, 630},
         ScoreRow{"negative_size_counts_its_magnitude", face("Helv", 12, 12, 3, 0),
-                 font(FAMILY_HELVETICA, -12), false, 565}));
+                 font(FAMILY_HELVETICA, -12), false, 565}),
+    RowName());
 
 TEST(FaceBest, PrefersTheOutlineFaceForThirtyPoints) {
   std::vector<FACE> faces = {face("Helv", 12, 12, 1, 0), face("Helvetica", 0, 0, 2, OUTLINE)};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "spine_fixture.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ TEST_P(SlistSorted, OrdersAsTheComparisonSays) {
   EXPECT_EQ(values(list), c.expected_values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlistSorted, ::testing::ValuesIn(sorted_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SlistSorted, ::testing::ValuesIn(sorted_cases), RowName());
 
 TEST_F(SlistTest, UniqueRefusesAnEqualStringButSucceeds) {
   ASSERT_EQ(slist_add_sorted(list, "House", 1, 1, 0), 1);

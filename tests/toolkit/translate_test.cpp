@@ -9,6 +9,7 @@
 #include "platform/internal/wm_auto.h"
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/windows/internal.h"
 
 #include <QAbstractSlider>
@@ -71,8 +72,7 @@ TEST_P(MenuCommand, FollowsTheCommandRule) {
   EXPECT_EQ(prog.help_calls, c.help_calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, MenuCommand, ::testing::ValuesIn(command_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, MenuCommand, ::testing::ValuesIn(command_cases), RowName());
 
 TEST_F(TranslateTest, KeyRepeatGivesOneCharPerRepeatWithNoWindow) {
   WINDOW a = doc("A");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "spine_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/core/internal.h"
 
 namespace {
@@ -36,8 +37,7 @@ TEST_P(VersionRule, NewerSideDecides) {
   EXPECT_EQ(qar_versions_fit(&c.program, &c.toolkit), c.fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VersionRule, ::testing::ValuesIn(version_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VersionRule, ::testing::ValuesIn(version_cases), RowName());
 
 TEST(VersionRule, ToolkitCarriesItsRelease) {
   VERSION_RECORD mine = {2, 2, 99, 2, 2, 99};

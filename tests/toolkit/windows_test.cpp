@@ -9,6 +9,7 @@
 
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
+#include "support/row_name.h"
 #include "toolkit/windows/internal.h"
 
 namespace {
@@ -213,8 +214,7 @@ TEST_P(DocTitle, Decoration) {
   EXPECT_EQ(title(d), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, DocTitle, ::testing::ValuesIn(title_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Titles, DocTitle, ::testing::ValuesIn(title_cases), RowName());
 
 TEST_F(WindowsTest, TitleIsCutToTheBuffer) {
   spine_start();
@@ -419,8 +419,7 @@ TEST_P(ControlKeys, GoToTheApplicationOrStay) {
   EXPECT_EQ(handed_over, c.to_application ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys, ::testing::ValuesIn(control_key_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys, ::testing::ValuesIn(control_key_cases), RowName());
 
 TEST_F(WindowsTest, ArgumentFaultsAreInternalErrors) {
   struct {

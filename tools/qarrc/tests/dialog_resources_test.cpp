@@ -113,7 +113,9 @@ TEST(DialogResources, ItemsSitWhereTheLayoutsPutThem) {
       EXPECT_EQ(it->cx, r.cx) << r.dialog << " item " << r.id;
       EXPECT_EQ(it->cy, r.cy) << r.dialog << " item " << r.id;
     }
-    if (r.text) EXPECT_STREQ(it->text, r.text) << r.dialog << " item " << r.id;
+    if (r.text) {
+      EXPECT_STREQ(it->text, r.text) << r.dialog << " item " << r.id;
+    }
     EXPECT_EQ(it->style & r.style, r.style) << r.dialog << " item " << r.id;
     if (std::strcmp(it->cls, WC_BUTTON) == 0) {
       // The program toggles its check boxes and radio buttons itself.
