@@ -7,8 +7,8 @@ static bool validRect(const RECTL &r) { return r.xLeft <= r.xRight && r.yBottom 
 // Device rectangle [xLeft, xRight) x [yBottom, yTop) as a QRect in
 // bottom-up space, clamped to what QRect can hold.
 static QRect toQRect(const RECTL &r) {
-  const long long lim = 1LL << 29;
-  auto c = [lim](long long v) { return v < -lim ? -lim : v > lim ? lim : v; };
+  constexpr long long lim = 1LL << 29;
+  auto c = [](long long v) { return v < -lim ? -lim : v > lim ? lim : v; };
   long long l = c(r.xLeft), b = c(r.yBottom), rr = c(r.xRight), t = c(r.yTop);
   return QRect((int)l, (int)b, (int)(rr - l), (int)(t - b));
 }

@@ -29,8 +29,8 @@ QRegion PmGpiScrollSurface(PmSurface *surface, const QRect &area, int dx, int dy
 }
 
 static QRect imageRect(const RECTL &r, int h) {
-  const long long lim = 1LL << 29;
-  auto c = [lim](long long v) { return v < -lim ? -lim : v > lim ? lim : v; };
+  constexpr long long lim = 1LL << 29;
+  auto c = [](long long v) { return v < -lim ? -lim : v > lim ? lim : v; };
   long long l = c(r.xLeft), rr = c(r.xRight), top = c((long long)h - r.yTop),
             bottom = c((long long)h - r.yBottom);
   if (rr <= l || bottom <= top) return QRect();

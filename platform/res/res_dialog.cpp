@@ -67,7 +67,7 @@ extern "C" PMDLGTPL *PmResParseDialog(const BYTE *data, ULONG size) {
   bool ok = ReadRect(&r, &frame);
   ULONG fcf = U32(&r);
   U32(&r);  // style: any WS_ bits
-  USHORT titleLen;
+  USHORT titleLen = 0;
   ok = ok && Text(&r, &titleLen) && !(fcf & ~ULONG(PMRES_DIALOG_FCF_BITS));
   USHORT count = PmResU16(&r);
   ok = ok && r.ok && count <= PMRES_DIALOG_MAX_ITEMS && count <= r.left / kItemFixedBytes;
@@ -77,7 +77,7 @@ extern "C" PMDLGTPL *PmResParseDialog(const BYTE *data, ULONG size) {
     USHORT cls = PmResU16(&r);
     U32(&r);
     Rect rc;
-    USHORT len;
+    USHORT len = 0;
     ok = ClassName(cls) && ReadRect(&r, &rc) && Text(&r, &len);
     textBytes += len + 1u;
   }

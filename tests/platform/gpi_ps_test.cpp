@@ -157,11 +157,17 @@ TEST(GpiPs, AttributeRangesEndWhereTheyShould) {
     EXPECT_FALSE(k.set(c.hps, k.hi + 1)) << k.name;
     EXPECT_EQ(PmGpiLastError(), k.error) << k.name;
     EXPECT_TRUE(k.set(c.hps, k.hi)) << k.name;
-    if (k.query) EXPECT_EQ(k.query(c.hps), k.hi) << k.name;
+    if (k.query) {
+      EXPECT_EQ(k.query(c.hps), k.hi) << k.name;
+    }
     EXPECT_TRUE(k.set(c.hps, k.lo)) << k.name;
-    if (k.query) EXPECT_EQ(k.query(c.hps), k.defaultMeans) << k.name;
+    if (k.query) {
+      EXPECT_EQ(k.query(c.hps), k.defaultMeans) << k.name;
+    }
     EXPECT_FALSE(k.set((HPS)c.hdc, k.hi + 1)) << k.name;
     EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_HANDLE) << k.name;
-    if (k.query) EXPECT_EQ(k.query((HPS)c.hdc), GPI_ERROR) << k.name;
+    if (k.query) {
+      EXPECT_EQ(k.query((HPS)c.hdc), GPI_ERROR) << k.name;
+    }
   }
 }

@@ -44,7 +44,11 @@ void fatal(const char *fmt, ...) {
 int16_t msg(const char *fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  vsnprintf(qar_msg_text, sizeof qar_msg_text, fmt ? fmt : "", ap);
+  if (fmt) {
+    vsnprintf(qar_msg_text, sizeof qar_msg_text, fmt, ap);
+  } else {
+    qar_msg_text[0] = '\0';
+  }
   va_end(ap);
   USHORT answer =
       WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, qar_msg_text, "Alert (Cancel exits program)", 0,
