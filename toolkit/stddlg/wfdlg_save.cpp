@@ -101,7 +101,10 @@ int16_t _CB_QAR_SAVE(int16_t item_id, DLG_EVENT *dlg_ev) {
 // refused with an alert.
 static int16_t check_saved_name(void) {
   const char *name = sav.chosen;
-  if (wfd_name_fits(name)) snprintf(sav.spec->name, sizeof sav.spec->name, "%s", name);
+  // It fits when wfd_name_fits says so; the precision says it to the compiler.
+  if (wfd_name_fits(name)) {
+    snprintf(sav.spec->name, sizeof sav.spec->name, "%.*s", (int)sizeof sav.spec->name - 1, name);
+  }
   size_t file = wfd_file_part(name);
   static char dir[CCHMAXPATH];
   snprintf(dir, sizeof dir, "%.*s", (int)file, name);
