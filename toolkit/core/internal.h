@@ -32,6 +32,10 @@ struct QarEventState {
 };
 extern QarEventState qar_ev;
 
+// The program's resources the toolkit loads by id: the task frame's menu
+// bar, icon and accelerator table, the window class name, the about box.
+enum { QAR_FRAME_RID = 9001, QAR_CLASS_STRING = 9011, QAR_ABOUT_RID = 9050 };
+
 // Timer 1 repeats mouse moves while the mouse is trapped.
 enum { QAR_TRAP_TIMER = 1, QAR_TRAP_MS = 50 };
 // The private activation message posted to a new front window.

@@ -8,8 +8,6 @@
 #include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
-enum { QAR_CLASS_STRING = 9011, QAR_MENU_RID = 9001, QAR_ABOUT_RID = 9050 };
-
 static int16_t sysval(SHORT index) { return (int16_t)WinQuerySysValue(HWND_DESKTOP, index); }
 
 // Dots per inch from pels per metre (32-bit integer division).
@@ -89,7 +87,7 @@ static bool start_up(const char *cmdline) {
   fill_metrics();
 
   startup_dir();
-  if (!a->menu_bar_rid) a->menu_bar_rid = QAR_MENU_RID;
+  if (!a->menu_bar_rid) a->menu_bar_rid = QAR_FRAME_RID;
   if (!a->about_box_rid) a->about_box_rid = QAR_ABOUT_RID;
   qar_menu_setup(a->menu_bar_rid);
   if (qar_cb.appl_init && !qar_cb.appl_init()) terminate();

@@ -28,7 +28,7 @@ int16_t _CB_QAR_ABOUT(int16_t item_id, DLG_EVENT *dlg_ev) {
 int16_t about_box(void) {
   DlgBusy busy;
   const APPL_RECORD *appl = qar_appl();
-  int16_t rid = appl && appl->about_box_rid ? (int16_t)appl->about_box_rid : (int16_t)RID_ABOUT;
+  int16_t rid = appl && appl->about_box_rid ? (int16_t)appl->about_box_rid : (int16_t)QAR_ABOUT_RID;
   if (new_dialog(WT_MODAL, rid, _CB_QAR_ABOUT, 0)) return 1;
   msg("Can't show about box.");
   return 0;

@@ -7,13 +7,12 @@
 
 #include "toolkit/dialogs/internal.h"
 
-// Templates of the alerts, the prompt and the about box; button and text ids.
+// Templates of the alerts and the prompt; button and text ids.
 enum {
   RID_ALERT_ASK = 9051,
   RID_ALERT_ERROR = 9052,
   RID_ALERT_NOTE = 9053,
   RID_RESPONSE = 9059,
-  RID_ABOUT = 9050,
   ALERT_BTN_TOP = 1,     // first answer, default
   ALERT_BTN_MIDDLE = 2,  // third answer (also Esc)
   ALERT_BTN_BOTTOM = 4,  // second answer

@@ -6,8 +6,6 @@
 #include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
-enum { QAR_FRAME_RID = 9001 };
-
 // Frame-creation flags of a window type; 0 for types that are never framed
 // here.  The task window is a document with the application's decorations.
 static ULONG frame_flags(int16_t type, bool task, int16_t size, int16_t vscroll, int16_t hscroll,
