@@ -26,8 +26,8 @@ DOCUMENT *find_doc(WINDOW win) {
   return NULL;
 }
 
-// The values of a new drawing before its printer and tools are asked:
-// a 6 x 4 inch page at 1000 world units a unit, grid 1/4, no view yet.
+// The view fields of a new drawing; its page comes from the printer
+// (default_world) and its mapping from its window (set_screen_map).
 static void reset_fields(DOCUMENT *d) {
   static const DOC_TOOLS no_tools = {TOOL_POINTER, {0, 0, 0},  BRUSH_WHITE,
                                      {},           ARROW_NONE, ARROW_NONE};
@@ -39,13 +39,9 @@ static void reset_fields(DOCUMENT *d) {
 
   memset(&d->world, 0, sizeof d->world);
   d->world.units = 0;
-  d->world.page_width = 60;
   d->world.unit_size_h = 1000;
-  d->world.page_height = 40;
   d->world.unit_size_v = 1000;
-  d->world.paper_width = 60;
-  d->world.paper_height = 40;
-  d->world.snap_index = 2;
+  d->world.snap_index = 3;
   d->world.snap_on = 0;
 
   d->page_unit_size = 100;
@@ -55,7 +51,7 @@ static void reset_fields(DOCUMENT *d) {
   d->mapping.extent_h = d->mapping.extent_v = 1;
   d->mapping.offset_v = d->mapping.offset_h = 0;
   d->mapping.device_h = d->mapping.device_w = 1;
-  d->grid_step = 5;
+  d->grid_step = 125;
   d->zoom = 1;
   d->full_view = 0;
   d->saved_origin = POINT{0, 0};
@@ -90,6 +86,6 @@ void doc_init(const char *name) {
   set_cur_window(cur_doc->win);
   set_font(&cur_doc->tools.font, 0);
   size_rulers();
-  doc_size();
+  set_screen_map();
   doc_menus(1);
 }

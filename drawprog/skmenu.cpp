@@ -6,6 +6,7 @@
 #include "drawprog/skfile.h"
 #include "drawprog/skobj.h"
 #include "drawprog/skprint.h"
+#include "drawprog/skscale.h"
 #include "drawprog/sktrack.h"
 
 #define SK_MODULE "skmenu"

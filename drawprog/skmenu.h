@@ -145,7 +145,5 @@ extern uint32_t sel_menus_refreshes;
 // The line-ends dialog on the two arrow flags; 1 OK (flags updated), 0
 // cancelled (or the dialog could not be shown).
 int16_t line_ends_dialog(int16_t *arrow_start, int16_t *arrow_end);
-// The scale dialog.  Does nothing yet.
-void scale_dialog(void);
 
 #endif

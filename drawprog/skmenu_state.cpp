@@ -106,7 +106,3 @@ void view_menus(void) {
 }
 
 void show_font_menu(const FONT *font) { set_font_menu(font); }
-
-// The scale dialog belongs to the scale and grid work; until then the
-// command does nothing.
-void scale_dialog(void) {}

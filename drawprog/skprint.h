@@ -4,7 +4,8 @@
 
 // File > Print of the current drawing.  Does nothing yet.
 void print(void);
-// The page-setup command.  Does nothing yet.
+// The page-setup command: the toolkit's page setup, then the page from the
+// printer again, keeping the units and the grid.
 void page_setup(void);
 
 #endif

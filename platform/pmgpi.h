@@ -49,6 +49,7 @@ typedef LONG FIXED; /* 16.16 fixed point */
 #define GPIERR_NO_DISPLAY 0x3011 /* text needs the window system to be running */
 #define GPIERR_INVALID_ANGLE 0x3012
 #define GPIERR_INVALID_WINDOW 0x3013 /* not a window with a drawing surface */
+#define GPIERR_NO_PRINTER 0x3014     /* no such print-system destination */
 
 /* The code of the last failed graphics call of this thread (GPIERR_NONE
  * after a success is not guaranteed: only failures set it). */
@@ -349,12 +350,54 @@ BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr);
 /* Fails while the bitmap carries a local identifier. */
 BOOL GpiDeleteBitmap(HBITMAP hbm);
 
-/* ---- Memory device contexts ---------------------------------------------- */
-/* A memory device context draws into the bitmap selected into its
- * presentation space; it takes the resolution of hdcComp (0: the screen).
- * Only OD_MEMORY is opened here; token, count and data are not used. */
+/* ---- Opening device contexts ---------------------------------------------- */
+/* DevOpenDC opens a memory device context or a printer's.
+ *
+ * OD_MEMORY: draws into the bitmap selected into its presentation space; it
+ * takes the resolution of hdcComp (0: the screen).  token, count and data
+ * are not used.
+ *
+ * OD_INFO: an information context of a printer, which answers DevQueryCaps
+ * and draws nothing.  data is a DEVOPENSTRUC of which the first count fields
+ * (1 to 9) are given; token and hdcComp are not used.  The log address says
+ * which printer: PRF_CUPS_PORT_PREFIX + destination (pmshl.h) is that
+ * destination of the print system, which reports its default media less the
+ * unprintable margins at its default resolution (300 per inch when it names
+ * none); one that does not exist (or QAR_CUPS=0, which leaves the print
+ * system out) fails with GPIERR_NO_PRINTER.  Any other log address (empty: a
+ * printer without a port) is the PDF file printer: 2400 x 3000 pixels at 300
+ * per inch, an 8 x 10 inch page that fits Letter and A4 paper.  Driver data,
+ * when given, must be a DRIVDATA of at least 8 bytes.
+ *
+ * OD_QUEUED and OD_DIRECT (output to a printer) are refused here with
+ * GPIERR_INVALID_PARAMETER. */
+#define OD_QUEUED 2L
+#define OD_DIRECT 5L
+#define OD_INFO 6L
 #define OD_MEMORY 8L
+
+/* Driver data naming a device of the driver: 41 bytes. */
+typedef struct __attribute__((packed)) DRIVDATA {
+  LONG cb;               /* sizeof (DRIVDATA) */
+  LONG lVersion;         /* 0 */
+  char szDeviceName[33]; /* at most 32 characters and a NUL */
+} DRIVDATA;
+/* The device-open structure: nine pointers, passed as an array of them. */
+typedef struct DEVOPENSTRUC {
+  const char *pszLogAddress; /* the port, a file, or PRF_CUPS_PORT_PREFIX + destination */
+  const char *pszDriverName;
+  const DRIVDATA *pdriv;   /* may be null */
+  const char *pszDataType; /* "PM_Q_STD" or "PM_Q_RAW" */
+  const char *pszComment;
+  const char *pszQueueProcName;
+  const char *pszQueueProcParams;
+  const char *pszSpoolerParams;
+  const char *pszNetworkParams;
+} DEVOPENSTRUC;
+
 HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data, HDC hdcComp);
+
+/* ---- Memory device contexts ---------------------------------------------- */
 /* Selects hbm into the memory presentation space (0: none) and answers the
  * bitmap selected before (0: none), or HBM_ERROR.  A bitmap is selected into
  * one device context at a time, and cannot be deleted while it is. */

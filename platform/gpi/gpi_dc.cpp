@@ -1,6 +1,7 @@
-// Device contexts over drawing surfaces, device capabilities, and the
-// window manager's entries (a window's device context, a window going).
-// Memory device contexts are opened in gpi_memdc.cpp.
+// Device contexts over drawing surfaces, opening device contexts, device
+// capabilities, and the window manager's entries (a window's device
+// context, a window going).  Memory device contexts are made in
+// gpi_memdc.cpp, printers' in gpi_printer_info.cpp.
 #include <cstdlib>
 
 #include "platform/gpi/gpi_internal.h"
@@ -36,6 +37,20 @@ void PmGpiSurfaceGone(PmSurface *surface) {
   gpiForEach(GPIK_DC, forgetIfOnSurface, &ctx);
 }
 
+
+extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data,
+                         HDC hdcComp) {
+  (void)hab;
+  (void)token;
+  switch (type) {
+  case OD_MEMORY: return gpiOpenMemoryDC(hdcComp);
+  case OD_INFO:
+    if (!data || count < 1 || count > 9) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
+    return gpiOpenPrinterInfoDC(count, (const DEVOPENSTRUC *)data);
+  default: return gpiFail(GPIERR_INVALID_PARAMETER, 0);
+  }
+}
+
 extern "C" BOOL DevCloseDC(HDC hdc) {
   GpiDC *dc = gpiDC(hdc);
   if (!dc) return FALSE;
@@ -69,19 +84,19 @@ extern "C" BOOL DevQueryCaps(HDC hdc, LONG start, LONG count, LONG *values) {
   if (!dc) return FALSE;
   if (!values || start < 0 || count < 0 || start > CAPS_COUNT || count > CAPS_COUNT - start)
     return gpiFail(GPIERR_INVALID_PARAMETER);
-  if (!dc->surface && !dc->memory) return gpiFail(GPIERR_DC_GONE);
+  if (!dc->surface && !dc->memory && !dc->printer) return gpiFail(GPIERR_DC_GONE);
   const int dpiX = gpiDpiX(dc), dpiY = gpiDpiY(dc);
   // Pixels per metre, rounded: 96 per inch is 3780 per metre.
   auto perMetre = [](int dpi) { return (LONG)((dpi * 10000L + 127) / 254); };
   LONG caps[CAPS_COUNT];
   // A memory device context without a bitmap has no pixels.
-  caps[CAPS_WIDTH] = dc->surface ? dc->surface->image.width() : 0;
-  caps[CAPS_HEIGHT] = dc->surface ? dc->surface->image.height() : 0;
+  caps[CAPS_WIDTH] = dc->printer ? dc->pageW : dc->surface ? dc->surface->image.width() : 0;
+  caps[CAPS_HEIGHT] = dc->printer ? dc->pageH : dc->surface ? dc->surface->image.height() : 0;
   caps[CAPS_HORIZONTAL_RESOLUTION] = perMetre(dpiX);
   caps[CAPS_VERTICAL_RESOLUTION] = perMetre(dpiY);
   caps[CAPS_HORIZONTAL_FONT_RES] = dpiX;
   caps[CAPS_VERTICAL_FONT_RES] = dpiY;
-  caps[CAPS_COLORS] = 1L << 24;
+  caps[CAPS_COLORS] = dc->printer ? dc->colors : 1L << 24;
   caps[CAPS_RASTER_CAPS] = dc->rasterCaps >= 0
                                ? dc->rasterCaps
                                : (LONG)(CAPS_RASTER_FONTS | CAPS_RASTER_BITBLT |

@@ -26,6 +26,11 @@ struct GpiDC {
   // (-1: the screen's); a printer's device context sets its own.
   int dpiX = 0, dpiY = 0;
   LONG rasterCaps = -1;
+  // A printer's device context: its printable page in pixels and its
+  // colours.  An information context has no surface and draws nothing.
+  bool printer = false;
+  int pageW = 0, pageH = 0;
+  LONG colors = 0;
 };
 
 struct GpiRegion {
@@ -187,6 +192,11 @@ LONG gpiQueryAttr(HPS hps, GpiAttr attr);
 // ---- Shared between the files of the layer ---------------------------------
 void gpiResetColorTable(GpiPS *ps);  // the default colour table (gpi_color.cpp)
 void gpiReleasePS(HPS hps);          // frees the record: clip region, tags (gpi_ps.cpp)
+// The kinds of device context DevOpenDC opens: a memory one compatible
+// with hdcComp (gpi_memdc.cpp), a printer's information context from the
+// first count fields of dop (gpi_printer_info.cpp).
+HDC gpiOpenMemoryDC(HDC hdcComp);
+HDC gpiOpenPrinterInfoDC(LONG count, const DEVOPENSTRUC *dop);
 // Whether a pixel of a one-bit bitmap is a 1 bit: nearer colour 1 (gpi_bitmap.cpp).
 bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);
 // The 8 x 8 cell of ps's area pattern; null for solid, with *none set when

@@ -6,13 +6,7 @@
 
 #include "platform/gpi/gpi_internal.h"
 
-extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data,
-                         HDC hdcComp) {
-  (void)hab;
-  (void)token;
-  (void)count;
-  (void)data;
-  if (type != OD_MEMORY) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
+HDC gpiOpenMemoryDC(HDC hdcComp) {
   const GpiDC *comp = nullptr;
   if (hdcComp) {
     comp = gpiDC(hdcComp);

@@ -21,6 +21,18 @@ int16_t validate_print_rcd(PRINT_RCD *rcd);
 /* Releases a record from get_print_rcd (the shared record stays). */
 void free_print_rcd(PRINT_RCD *rcd);
 
+/* Page setup: shows the note "Page setup dialog not implemented." and
+ * answers 0 (nothing changed). */
+int16_t page_setup_dlg(PRINT_RCD *rcd);
+/* The default printer's page: m[0] and m[1] its printable width and height
+ * in pixels (each at most 32766), m[2] and m[3] its horizontal and vertical
+ * pixels per inch.  The printing context is asked while a document prints,
+ * else an information context opened for the call.  Without a printer, or
+ * with one that cannot be reached or reports a resolution outside 1 to
+ * 10000 per inch or an empty page: 2400, 3000, 300, 300 (an 8 x 10 inch
+ * page at 300 per inch).  Answers m (NULL for a NULL m). */
+int16_t *get_printer_metrics(PRINT_RCD *rcd, int16_t *m);
+
 /* Prepares printing for the session: 1 when the system profile names a
  * default printer with an entry of its own, 0 when no printer is set up.
  * A printer without a port counts: its jobs go to a file. */
