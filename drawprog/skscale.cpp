@@ -13,7 +13,7 @@ enum {
   RID_SCALE = 888,
   ID_OK = 1,
   ID_CANCEL = 2,
-  ID_INCHES = 4,        // units 0; centimetres 5 is units 1
+  ID_INCHES = 4,  // units 0; centimetres 5 is units 1
   ID_CENTIMETRES = 5,
   ID_GRID_FIRST = 6,  // 1 unit; grid index = id - 6
   ID_GRID_LAST = 10   // 1/16 unit

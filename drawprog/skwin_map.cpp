@@ -95,8 +95,7 @@ void set_screen_map(void) {
 }
 
 void print_mapping(void) {
-  SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL && cur_doc->print_rcd != NULL,
-            "print_mapping");
+  SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL && cur_doc->print_rcd != NULL, "print_mapping");
   print_mapped = 1;
   int16_t m[4];
   printer_metrics(m);

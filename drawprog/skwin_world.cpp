@@ -9,8 +9,8 @@
 enum {
   UNITS_INCHES = 0,
   UNITS_CENTIMETRES = 1,
-  WORLD_PER_UNIT = 1000,  // world units per inch or centimetre
-  UNIT_DECIMALS = 3,      // decimal digits of a world count within one unit
+  WORLD_PER_UNIT = 1000,   // world units per inch or centimetre
+  UNIT_DECIMALS = 3,       // decimal digits of a world count within one unit
   PAGE_UNIT_INCHES = 100,  // a page unit is a tenth of an inch ...
   PAGE_UNIT_CM = 1000,     // ... or a whole centimetre
   MAX_PRINTER_PIXELS = 32766,

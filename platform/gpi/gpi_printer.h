@@ -10,7 +10,7 @@ struct PmPrinterMedia {
   // millimetre (the print system's own unit).
   long width = 0, length = 0;
   long left = 0, right = 0, top = 0, bottom = 0;
-  bool known = false;    // false: the destination names no media
+  bool known = false;      // false: the destination names no media
   int dpiX = 0, dpiY = 0;  // the default resolution; 0: none named
   bool color = false;
 };

@@ -94,8 +94,8 @@ bool AskPrintSystem(const std::string &destination, PmPrinterMedia &m) {
     name.resize(slash);
   }
   if (name.empty()) return false;
-  cups_dest_t *dest =
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+  cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(),
+                                       instance.empty() ? nullptr : instance.c_str());
   if (!dest) return false;
   cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
   if (info) {
