@@ -37,7 +37,6 @@ void PmGpiSurfaceGone(PmSurface *surface) {
   gpiForEach(GPIK_DC, forgetIfOnSurface, &ctx);
 }
 
-
 extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data,
                          HDC hdcComp) {
   (void)hab;

@@ -10,7 +10,7 @@
 #include "drawprog/skwin.h"
 #include "platform/pmauto.h"
 #include "platform/pmwin.h"
-#include "tests/print_server.h"
+#include "support/print_server.h"
 #include "toolkit/windows/internal.h"
 #include "world_fixture.h"
 
@@ -22,13 +22,14 @@ std::string Why() { return PmAutoResult()->message; }
 TEST_F(World, CentimetresAndASixteenthRemapTheDrawingAndMarkItChanged) {
   ASSERT_TRUE(StartOn(kLetter300));
   const MAPPING before = cur_doc->mapping;
-  ASSERT_TRUE(Steps("menu 1289\nexpect-dialog 888\n"
-                  "expect-item 4 checked\nexpect-item 5 unchecked\n"
-                  "expect-item 9 checked\nexpect-item 6 unchecked\n"
-                  "dialog check 5 on\ndialog check 10 on\n"
-                  "expect-item 4 unchecked\nexpect-item 9 unchecked\n"
-                  "dialog press 1\nexpect-no-dialog\n"
-                  "expect-menu 261 enabled"))  // Save: the drawing changed
+  ASSERT_TRUE(
+      Steps("menu 1289\nexpect-dialog 888\n"
+            "expect-item 4 checked\nexpect-item 5 unchecked\n"
+            "expect-item 9 checked\nexpect-item 6 unchecked\n"
+            "dialog check 5 on\ndialog check 10 on\n"
+            "expect-item 4 unchecked\nexpect-item 9 unchecked\n"
+            "dialog press 1\nexpect-no-dialog\n"
+            "expect-menu 261 enabled"))  // Save: the drawing changed
       << Why();
   EXPECT_EQ(cur_doc->world.units, 1);
   EXPECT_EQ(cur_doc->world.snap_index, 4);
@@ -39,8 +40,9 @@ TEST_F(World, CentimetresAndASixteenthRemapTheDrawingAndMarkItChanged) {
   EXPECT_NE(cur_doc->mapping.extent_h, before.extent_h) << "remapped for the centimetre page";
   EXPECT_EQ(cur_doc->mapping.extent_v, 27000) << "the 27 cm page's height fits the paper's";
 
-  ASSERT_TRUE(Steps("menu 1289\nexpect-dialog 888\nexpect-item 5 checked\nexpect-item 10 checked\n"
-                  "dialog check 4 on\ndialog check 6 on\ndialog press 2\nexpect-no-dialog"))
+  ASSERT_TRUE(
+      Steps("menu 1289\nexpect-dialog 888\nexpect-item 5 checked\nexpect-item 10 checked\n"
+            "dialog check 4 on\ndialog check 6 on\ndialog press 2\nexpect-no-dialog"))
       << Why();
   EXPECT_EQ(cur_doc->world.units, 1) << "Cancel changes nothing";
   EXPECT_EQ(cur_doc->world.snap_index, 4);
@@ -54,8 +56,9 @@ TEST_F(World, ANewGridAloneLeavesTheViewAsItWas) {
   cur_doc->mapping.origin = POINT{800, 1600};
   origins(0);
   const MAPPING before = cur_doc->mapping;
-  ASSERT_TRUE(Steps("menu 1289\nexpect-dialog 888\ndialog check 7 on\ndialog press 1\n"
-                  "expect-no-dialog"))
+  ASSERT_TRUE(
+      Steps("menu 1289\nexpect-dialog 888\ndialog check 7 on\ndialog press 1\n"
+            "expect-no-dialog"))
       << Why();
   EXPECT_EQ(cur_doc->grid_step, 500);
   EXPECT_EQ(cur_doc->changed, 1);
@@ -67,8 +70,9 @@ TEST_F(World, ANewGridAloneLeavesTheViewAsItWas) {
 TEST_F(World, OkWithNothingAlteredStillMarksTheDrawingChanged) {
   ASSERT_TRUE(StartOn(kLetter300));
   ASSERT_EQ(cur_doc->changed, 0);
-  ASSERT_TRUE(Steps("expect-menu 261 disabled\nmenu 1289\nexpect-dialog 888\ndialog press 1\n"
-                  "expect-no-dialog\nexpect-menu 261 enabled"))
+  ASSERT_TRUE(
+      Steps("expect-menu 261 disabled\nmenu 1289\nexpect-dialog 888\ndialog press 1\n"
+            "expect-no-dialog\nexpect-menu 261 enabled"))
       << Why();
   EXPECT_EQ(cur_doc->changed, 1);
   EXPECT_EQ(cur_doc->grid_step, 125);
@@ -80,8 +84,9 @@ TEST_F(World, TheDialogActsOnTheDrawingItWasOpenedFor) {
   ASSERT_TRUE(Steps("menu 257\nexpect-window \"QAR-Draw - (Untitled2)\"")) << Why();
   DOCUMENT *second = cur_doc;
   ASSERT_NE(first, second);
-  ASSERT_TRUE(Steps("menu 1289\nexpect-dialog 888\ndialog check 5 on\ndialog press 1\n"
-                  "expect-no-dialog"))
+  ASSERT_TRUE(
+      Steps("menu 1289\nexpect-dialog 888\ndialog check 5 on\ndialog press 1\n"
+            "expect-no-dialog"))
       << Why();
   EXPECT_EQ(second->world.units, 1);
   EXPECT_EQ(first->world.units, 0);

@@ -120,8 +120,7 @@ TEST_F(World, PagesPast16BitsAreCutToTheWholeUnitsThatFit) {
       // Legal is 35.56 cm: 35 cm would be 35000 world units.
       {"legal in centimetres", {21590, 35560, 0, 0, 0, 0, true, 300, 300, false}, 1, 140, 32},
       {"legal in inches fits", {21590, 35560, 0, 0, 0, 0, true, 300, 300, false}, 0, 140, 140},
-      {"a 40-inch roll in inches", {21590, 101600, 0, 0, 0, 0, true, 300, 300, false}, 0, 400,
-       327},
+      {"a 40-inch roll in inches", {21590, 101600, 0, 0, 0, 0, true, 300, 300, false}, 0, 400, 327},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,8 +166,12 @@ struct View {
   int16_t zoom, full, rulers;
 };
 const View kViews[] = {
-    {"zoom 1", 1, 0, 0},  {"zoom 2", 2, 0, 0},       {"zoom 4", 4, 0, 1},
-    {"zoom 8", 8, 0, 0},  {"zoom 16", 16, 0, 1},     {"whole page", 1, 1, 0},
+    {"zoom 1", 1, 0, 0},
+    {"zoom 2", 2, 0, 0},
+    {"zoom 4", 4, 0, 1},
+    {"zoom 8", 8, 0, 0},
+    {"zoom 16", 16, 0, 1},
+    {"whole page", 1, 1, 0},
     {"whole page with rulers", 8, 1, 1},
 };
 
@@ -326,7 +329,8 @@ TEST_F(World, OriginsStayOnThePageAndOnTheGrid) {
   struct Case {
     const char *name;
     POINT origin;
-  } cases[] = {{"inside", {2005, 3001}}, {"beyond the far edge", {30000, 30000}},
+  } cases[] = {{"inside", {2005, 3001}},
+               {"beyond the far edge", {30000, 30000}},
                {"before the page", {-500, -40}}};
   int16_t tw, th;
   get_tablet_size(&tw, &th);

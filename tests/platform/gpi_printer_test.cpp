@@ -9,7 +9,7 @@
 #include "platform/gpi/gpi_printer.h"
 #include "platform/pmgpi.h"
 #include "platform/pmshl.h"
-#include "tests/print_server.h"
+#include "support/print_server.h"
 
 namespace {
 
@@ -60,16 +60,41 @@ struct MediaCase {
 };
 // Media in hundredths of a millimetre: Letter is 21590 x 27940.
 const MediaCase kMediaCases[] = {
-    {"letter without margins at 300", {21590, 27940, 0, 0, 0, 0, true, 300, 300, false},
-     2550, 3300, 300, 300, 2},
+    {"letter without margins at 300",
+     {21590, 27940, 0, 0, 0, 0, true, 300, 300, false},
+     2550,
+     3300,
+     300,
+     300,
+     2},
     {"letter less margins at 600 in colour",
-     {21590, 27940, 635, 635, 1270, 1270, true, 600, 600, true}, 4800, 6000, 600, 600, 1L << 24},
-    {"no resolution named: 300", {21000, 29700, 0, 0, 0, 0, true, 0, 0, false}, 2480, 3507, 300,
-     300, 2},
-    {"no media named: the file printer's page", {0, 0, 0, 0, 0, 0, false, 600, 600, false}, 2400,
-     3000, 300, 300, 1L << 24},
-    {"margins larger than the paper: no pixels", {1000, 1000, 600, 600, 600, 600, true, 300, 300,
-     false}, 0, 0, 300, 300, 2},
+     {21590, 27940, 635, 635, 1270, 1270, true, 600, 600, true},
+     4800,
+     6000,
+     600,
+     600,
+     1L << 24},
+    {"no resolution named: 300",
+     {21000, 29700, 0, 0, 0, 0, true, 0, 0, false},
+     2480,
+     3507,
+     300,
+     300,
+     2},
+    {"no media named: the file printer's page",
+     {0, 0, 0, 0, 0, 0, false, 600, 600, false},
+     2400,
+     3000,
+     300,
+     300,
+     1L << 24},
+    {"margins larger than the paper: no pixels",
+     {1000, 1000, 600, 600, 600, 600, true, 300, 300, false},
+     0,
+     0,
+     300,
+     300,
+     2},
 };
 
 TEST_F(PrinterInfo, ADestinationReportsItsDefaultMediaLessItsMargins) {

@@ -12,7 +12,7 @@
 #include "platform/dos/prf_internal.h"
 #include "platform/gpi/gpi_printer.h"
 #include "platform/pmwin.h"
-#include "tests/print_server.h"
+#include "support/print_server.h"
 #include "toolkit/core/internal.h"
 #include "toolkit/print/internal.h"
 
@@ -93,7 +93,9 @@ TEST(PrinterCaps, BecomeMetricsOrTheFixedPage) {
       {"letter at 300", {2550, 3300, 11811, 11811}, {2550, 3300, 300, 300}},
       {"unequal resolutions", {4800, 3000, 23622, 11811}, {4800, 3000, 600, 300}},
       {"sizes held at 32766", {40000, 32767, 11811, 11811}, {32766, 32766, 300, 300}},
-      {"10000 per inch is still a printer", {2550, 3300, 393700, 393700}, {2550, 3300, 10000, 10000}},
+      {"10000 per inch is still a printer",
+       {2550, 3300, 393700, 393700},
+       {2550, 3300, 10000, 10000}},
       {"no resolution", {2550, 3300, 0, 11811}, {2400, 3000, 300, 300}},
       {"below one per inch", {2550, 3300, 11811, 39}, {2400, 3000, 300, 300}},
       {"negative resolution", {2550, 3300, -11811, 11811}, {2400, 3000, 300, 300}},
@@ -122,15 +124,17 @@ TEST_F(Metrics, PrintersWithoutAPageOfTheirOwnHaveTheFixedOne) {
   struct Case {
     const char *name, *profile;
   } cases[] = {
-      {"a printer with an empty port", "[PM_SPOOLER]\nPRINTER=File;\n[PM_SPOOLER_PRINTER]\n"
-                                       "File=;PDF;FileQ;\n[PM_SPOOLER_QUEUE]\nFileQ=QPROC;\n"},
+      {"a printer with an empty port",
+       "[PM_SPOOLER]\nPRINTER=File;\n[PM_SPOOLER_PRINTER]\n"
+       "File=;PDF;FileQ;\n[PM_SPOOLER_QUEUE]\nFileQ=QPROC;\n"},
       {"no profile entry and no print-system printer", ""},
       {"the named printer has no entry", "[PM_SPOOLER]\nPRINTER=Ghost;\n"},
       {"its queue has no entry",
        "[PM_SPOOLER]\nPRINTER=Laser;\n[PM_SPOOLER_PRINTER]\nLaser=CUPS:Office;CUPS;LaserQ;\n"},
-      {"its destination is missing", "[PM_SPOOLER]\nPRINTER=Laser;\n[PM_SPOOLER_PRINTER]\n"
-                                     "Laser=CUPS:Gone;CUPS;LaserQ;\n[PM_SPOOLER_QUEUE]\n"
-                                     "LaserQ=QPROC;\n"},
+      {"its destination is missing",
+       "[PM_SPOOLER]\nPRINTER=Laser;\n[PM_SPOOLER_PRINTER]\n"
+       "Laser=CUPS:Gone;CUPS;LaserQ;\n[PM_SPOOLER_QUEUE]\n"
+       "LaserQ=QPROC;\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

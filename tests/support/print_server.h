@@ -2,8 +2,8 @@
 // of its own, listening only on a socket there (so parallel tests never
 // meet), with file: queues of a small test driver whose default media the
 // test sets.  CUPS_SERVER points this process at it while it runs.
-#ifndef TESTS_PRINT_SERVER_H
-#define TESTS_PRINT_SERVER_H
+#ifndef TESTS_SUPPORT_PRINT_SERVER_H
+#define TESTS_SUPPORT_PRINT_SERVER_H
 
 #include <fcntl.h>
 #include <signal.h>
@@ -48,12 +48,12 @@ class PrintServer {
                                     "</Limit>\n</Policy>\n");
     Write(dir_ + "/cups-files.conf",
           "FileDevice Yes\nServerRoot " + dir_ + "\nRequestRoot " + dir_ + "/spool\nCacheDir " +
-              dir_ + "/cache\nStateDir " + dir_ + "/state\nTempDir " + dir_ +
-              "/tmp\nErrorLog " + dir_ + "/log/error_log\nAccessLog " + dir_ +
-              "/log/access_log\nPageLog " + dir_ + "/log/page_log\nSystemGroup root\n");
+              dir_ + "/cache\nStateDir " + dir_ + "/state\nTempDir " + dir_ + "/tmp\nErrorLog " +
+              dir_ + "/log/error_log\nAccessLog " + dir_ + "/log/access_log\nPageLog " + dir_ +
+              "/log/page_log\nSystemGroup root\n");
     Write(dir_ + "/test.ppd", kPpd);
-    std::vector<std::string> args = {Daemon(), "-f", "-c", dir_ + "/cupsd.conf", "-s",
-                                     dir_ + "/cups-files.conf"};
+    std::vector<std::string> args = {
+        Daemon(), "-f", "-c", dir_ + "/cupsd.conf", "-s", dir_ + "/cups-files.conf"};
     pid_ = Spawn(args, dir_ + "/log/daemon.out");
     if (pid_ <= 0) return Fail("cupsd could not be started");
     setenv("CUPS_SERVER", socket_.c_str(), 1);
@@ -173,8 +173,7 @@ class PrintServer {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
