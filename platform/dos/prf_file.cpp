@@ -1,7 +1,8 @@
 // The system profile: an INI-style UTF-8 file read per query, written whole
-// through a temporary file, with the printer entries of the print system
-// when the file names no printer.
+// through a temporary file beside it (beside a symbolic link's target), with
+// the printer entries of the print system when the file names no printer.
 #include <errno.h>
+#include <limits.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -37,29 +38,52 @@ std::string ToUtf8(const char *cp850) {
   return std::string(b.constData(), (size_t)b.size());
 }
 
-// The file's lines without line ends; over-long lines are dropped whole.
-bool ReadLines(const std::string &path, std::vector<std::string> &lines) {
-  lines.clear();
+// One line of the file as it stands: its text and its line end ("\n",
+// "\r\n", or nothing for a last line without one).  A write copies every
+// line it does not change byte for byte.
+struct ProfileLine {
+  std::string text;
+  std::string end;
+};
+
+PmProfileReadFault g_readFault = nullptr;
+
+enum ReadResult { READ_OK, READ_MISSING, READ_FAILED };
+
+// The whole file; READ_MISSING when there is none, READ_FAILED when it
+// exists but could not be read to its end.
+ReadResult ReadBytes(const std::string &path, std::string &bytes) {
+  bytes.clear();
   FILE *f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buf[kMaxLine];
-  bool skipping = false;
-  while (std::fgets(buf, sizeof buf, f)) {
-    size_t n = std::strlen(buf);
-    bool complete = n > 0 && buf[n - 1] == '\n';
-    if (skipping) {
-      skipping = !complete;
-      continue;
-    }
-    if (!complete && !std::feof(f)) {
-      skipping = true;
-      continue;
-    }
-    while (n > 0 && (buf[n - 1] == '\n' || buf[n - 1] == '\r')) --n;
-    lines.emplace_back(buf, n);
-  }
+  if (!f) return errno == ENOENT ? READ_MISSING : READ_FAILED;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  bool failed = std::ferror(f) != 0 || (g_readFault && g_readFault());
   std::fclose(f);
-  return true;
+  return failed ? READ_FAILED : READ_OK;
+}
+
+std::vector<ProfileLine> SplitLines(const std::string &bytes) {
+  std::vector<ProfileLine> lines;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t nl = bytes.find('\n', at);
+    size_t stop = nl == std::string::npos ? bytes.size() : nl;
+    size_t textEnd =
+        stop > at && bytes[stop - 1] == '\r' && nl != std::string::npos ? stop - 1 : stop;
+    lines.push_back(
+        {bytes.substr(at, textEnd - at),
+         nl == std::string::npos ? std::string() : bytes.substr(textEnd, nl + 1 - textEnd)});
+    at = nl == std::string::npos ? bytes.size() : nl + 1;
+  }
+  return lines;
+}
+
+// Lines of 4096 bytes or more (with their line end) and lines holding a NUL
+// are no entries; a write keeps them as they are.
+bool Readable(const ProfileLine &l) {
+  return l.text.size() + 1 < kMaxLine && l.text.find('\0') == std::string::npos;
 }
 
 // Section header "[name]": the name, or false.
@@ -132,36 +156,80 @@ bool MakeParent(const std::string &path) {
   return mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// The line end new lines get: the file's own (its first line's), else LF.
+std::string LineEnd(const std::vector<ProfileLine> &lines) {
+  for (const ProfileLine &l : lines)
+    if (!l.end.empty()) return l.end;
+  return "\n";
+}
+
 // Adds a line at the end of the section being copied, before the blank
 // lines that separate it from the next one.
-void InsertBeforeBlanks(std::vector<std::string> &out, const std::string &line) {
+void InsertBeforeBlanks(std::vector<ProfileLine> &out, const std::string &text,
+                        const std::string &eol) {
   size_t at = out.size();
-  while (at > 0 && out[at - 1].find_first_not_of(" \t") == std::string::npos) --at;
-  out.insert(out.begin() + (long)at, line);
+  while (at > 0 && out[at - 1].text.find_first_not_of(" \t") == std::string::npos) --at;
+  if (at > 0 && out[at - 1].end.empty()) out[at - 1].end = eol;
+  out.insert(out.begin() + (long)at, ProfileLine{text, eol});
 }
 
 bool HasLineBreak(const char *s) { return std::strpbrk(s, "\r\n") != nullptr; }
 
-bool WriteLines(const std::string &path, const std::vector<std::string> &lines) {
-  if (!MakeParent(path)) return false;
-  std::string tmp = path + ".XXXXXX";
+// The file a write replaces: the profile, or the file a symbolic link (or a
+// chain of them) leads to, which may not exist yet.  False for a loop or a
+// link that cannot be read.
+bool WriteTarget(const std::string &path, std::string &target) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISLNK(st.st_mode)) return true;
+    std::vector<char> link((size_t)PATH_MAX + 1);
+    ssize_t n = readlink(target.c_str(), link.data(), link.size() - 1);
+    if (n <= 0) return false;
+    std::string to(link.data(), (size_t)n);
+    if (to[0] != '/') {
+      size_t slash = target.rfind('/');
+      to = (slash == std::string::npos ? std::string(".") : target.substr(0, slash)) + "/" + to;
+    }
+    target = to;
+  }
+  return false;
+}
+
+// Writes the lines to a new file beside target and moves it over target
+// only when all of it was written.  An existing file's mode (and owner,
+// where the process may keep it) goes to the new one.
+bool WriteLines(const std::string &target, const std::vector<ProfileLine> &lines,
+                const struct stat *old) {
+  if (!MakeParent(target)) return false;
+  std::string tmp = target + ".XXXXXX";
   std::vector<char> name(tmp.begin(), tmp.end());
   name.push_back(0);
   int fd = mkstemp(name.data());
   if (fd < 0) return false;
-  FILE *f = fdopen(fd, "wb");
+  bool ok = true;
+  if (old) {
+    ok = fchmod(fd, old->st_mode & 07777) == 0;
+    if (ok && fchown(fd, old->st_uid, old->st_gid) != 0) {
+      // Another owner cannot be kept by this process; the mode is.
+    }
+  }
+  FILE *f = ok ? fdopen(fd, "wb") : nullptr;
   if (!f) {
     close(fd);
     unlink(name.data());
     return false;
   }
-  bool ok = true;
-  for (const std::string &l : lines) ok = ok && std::fprintf(f, "%s\n", l.c_str()) >= 0;
+  for (const ProfileLine &l : lines) {
+    ok = ok && std::fwrite(l.text.data(), 1, l.text.size(), f) == l.text.size();
+    ok = ok && std::fwrite(l.end.data(), 1, l.end.size(), f) == l.end.size();
+  }
   ok = std::fflush(f) == 0 && ok;
   ok = fsync(fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
   // Only a completely written file replaces the old one.
-  if (!ok || std::rename(name.data(), path.c_str()) != 0) {
+  if (!ok || std::rename(name.data(), target.c_str()) != 0) {
     unlink(name.data());
     return false;
   }
@@ -195,13 +263,17 @@ bool PmProfileNameEqual(const std::string &a, const std::string &b) {
   return true;
 }
 
+void PmSetProfileReadFault(PmProfileReadFault fault) { g_readFault = fault; }
+
 void PmReadProfile(const std::string &path, std::vector<PmProfileEntry> &entries) {
   entries.clear();
-  std::vector<std::string> lines;
-  if (path.empty() || !ReadLines(path, lines)) return;
+  std::string bytes;
+  if (path.empty() || ReadBytes(path, bytes) != READ_OK) return;
   std::string app, key, value;
   bool inApp = false;
-  for (const std::string &line : lines) {
+  for (const ProfileLine &l : SplitLines(bytes)) {
+    if (!Readable(l)) continue;
+    const std::string &line = l.text;
     if (SectionOf(line, app)) {
       app = ToCp850(app);
       inApp = true;
@@ -241,16 +313,28 @@ extern "C" BOOL PrfWriteProfileString(const char *app, const char *key, const ch
   std::string path = PmProfilePath();
   if (path.empty()) return FALSE;
   std::lock_guard<std::mutex> guard(g_writeLock);
-  std::vector<std::string> lines, out;
-  ReadLines(path, lines);
+  // Nothing is written unless the whole file was read: a profile that
+  // cannot be read, or is no plain file, or that its owner may not write,
+  // stays as it is.
+  std::string target, bytes;
+  if (!WriteTarget(path, target)) return FALSE;
+  struct stat st;
+  bool exists = stat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) return FALSE;
+  if (exists && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))) return FALSE;
+  ReadResult read = ReadBytes(target, bytes);
+  if (read == READ_FAILED || (read == READ_MISSING && exists)) return FALSE;
+  std::vector<ProfileLine> lines = SplitLines(bytes), out;
+  const std::string eol = LineEnd(lines);
   std::string wantApp = app, wantKey = key ? key : "";
   std::string newLine = key && value ? ToUtf8(key) + "=" + ToUtf8(value) : std::string();
   std::string name, k, v;
   bool inApp = false, written = false, changed = false;
-  for (const std::string &line : lines) {
-    if (SectionOf(line, name)) {
+  for (const ProfileLine &line : lines) {
+    bool readable = Readable(line);
+    if (readable && SectionOf(line.text, name)) {
       if (inApp && !written && !newLine.empty()) {
-        InsertBeforeBlanks(out, newLine);
+        InsertBeforeBlanks(out, newLine, eol);
         written = changed = true;
       }
       inApp = PmProfileNameEqual(ToCp850(name), wantApp);
@@ -263,9 +347,9 @@ extern "C" BOOL PrfWriteProfileString(const char *app, const char *key, const ch
     }
     if (inApp) {
       if (!key) continue;
-      if (EntryOf(line, k, v) && PmProfileNameEqual(ToCp850(k), wantKey)) {
+      if (readable && EntryOf(line.text, k, v) && PmProfileNameEqual(ToCp850(k), wantKey)) {
         // The key keeps the file's spelling; later copies of it go.
-        if (!written && !newLine.empty()) out.push_back(k + "=" + ToUtf8(value));
+        if (!written && !newLine.empty()) out.push_back({k + "=" + ToUtf8(value), line.end});
         written = changed = true;
         continue;
       }
@@ -274,14 +358,15 @@ extern "C" BOOL PrfWriteProfileString(const char *app, const char *key, const ch
   }
   if (!newLine.empty() && !written) {
     if (!inApp) {
-      if (!out.empty() && !out.back().empty()) out.push_back("");
-      out.push_back("[" + ToUtf8(app) + "]");
-      out.push_back(newLine);
+      if (!out.empty() && out.back().end.empty()) out.back().end = eol;
+      if (!out.empty() && !out.back().text.empty()) out.push_back({"", eol});
+      out.push_back({"[" + ToUtf8(app) + "]", eol});
+      out.push_back({newLine, eol});
     } else {
-      InsertBeforeBlanks(out, newLine);
+      InsertBeforeBlanks(out, newLine, eol);
     }
     changed = true;
   }
   if (!changed) return TRUE;
-  return WriteLines(path, out) ? TRUE : FALSE;
+  return WriteLines(target, out, exists ? &st : nullptr) ? TRUE : FALSE;
 }

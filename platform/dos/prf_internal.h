@@ -19,6 +19,11 @@ struct PmProfileEntry {
 };
 // The entries of the file in order (none when it is missing).
 void PmReadProfile(const std::string &path, std::vector<PmProfileEntry> &entries);
+// Makes the next reads of the profile fail after their last byte when fault
+// answers true (tests: a read error the process cannot otherwise cause as
+// root); nullptr restores plain reading.
+using PmProfileReadFault = bool (*)(void);
+void PmSetProfileReadFault(PmProfileReadFault fault);
 // ASCII case-insensitive equality of application and key names.
 bool PmProfileNameEqual(const std::string &a, const std::string &b);
 

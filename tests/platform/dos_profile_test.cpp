@@ -2,6 +2,7 @@
 // entries offered when it names no printer.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,6 +41,13 @@ class DosProfile : public ::testing::Test {
     FILE *f = std::fopen(path_.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  void WriteBytes(const std::string &bytes) const {
+    unlink(path_.c_str());
+    FILE *f = std::fopen(path_.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
     std::fclose(f);
   }
   std::string FileText() const {
@@ -231,6 +239,109 @@ TEST_F(DosProfile, DefaultPlaceIsTheUsersConfigurationDirectory) {
   unsetenv("XDG_CONFIG_HOME");
   setenv("HOME", dir_.c_str(), 1);
   EXPECT_EQ(PmProfilePath(), dir_ + "/.config/qardraw/system.ini");
+}
+
+bool g_failRead = false;
+bool ReadFails() { return g_failRead; }
+
+// A write never loses what the file held: it changes the one entry and
+// keeps every other byte.
+TEST_F(DosProfile, WritesKeepEveryLineTheyDoNotChange) {
+  const std::string longLine = "comment=" + std::string(5000, 'x');
+  const std::string withNul = std::string("k=v\0after the NUL", 18);
+  struct Case {
+    const char *name;
+    std::string before, after;
+  } cases[] = {
+      {"a line of 4096 bytes or more stays", "[A]\n" + longLine + "\nx=1\n",
+       "[A]\n" + longLine + "\nx=2\n"},
+      {"text after a NUL stays", "[A]\n" + withNul + "\nx=1\n", "[A]\n" + withNul + "\nx=2\n"},
+      {"CR LF line ends stay, new lines get them", "[A]\r\ny=0\r\n", "[A]\r\ny=0\r\nx=2\r\n"},
+      {"a last line without a line end", "[A]\nx=1", "[A]\nx=2"},
+      {"blanks and comments stay", "; note\n[A]\n  x = 1  \n\n# end\n",
+       "; note\n[A]\nx=2\n\n# end\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(c.before);
+    EXPECT_EQ(PrfWriteProfileString("A", "x", "2"), TRUE);
+    EXPECT_EQ(FileText(), c.after);
+  }
+}
+
+TEST_F(DosProfile, AProfileThatCannotBeReadWhollyIsNotWritten) {
+  WriteBytes("[A]\nx=1\n[B]\ny=1\n");
+  g_failRead = true;
+  PmSetProfileReadFault(ReadFails);
+  EXPECT_EQ(PrfWriteProfileString("A", "x", "2"), FALSE);
+  g_failRead = false;
+  PmSetProfileReadFault(nullptr);
+  EXPECT_EQ(FileText(), "[A]\nx=1\n[B]\ny=1\n");
+  ASSERT_EQ(symlink("system.ini", (dir_ + "/loop.ini").c_str()), 0);
+  ASSERT_EQ(unlink(path_.c_str()), 0);
+  ASSERT_EQ(symlink("loop.ini", path_.c_str()), 0);  // a loop of links
+  EXPECT_EQ(PrfWriteProfileString("A", "x", "2"), FALSE);
+  struct stat st;
+  ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is not replaced";
+}
+
+// The mode is the profile's own: kept on a write, and a profile its owner
+// may not write is refused (tests run as root, which would write anyway).
+TEST_F(DosProfile, WritesKeepTheModeAndRefuseReadOnlyProfiles) {
+  const struct {
+    const char *name;
+    mode_t mode;
+    bool written;
+  } cases[] = {
+      {"owner and group may read and write", 0660, true},
+      {"everybody may read", 0644, true},
+      {"read-only", 0444, false},
+      {"only the group may write", 0464, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("[A]\nx=1\n");
+    ASSERT_EQ(chmod(path_.c_str(), c.mode), 0);
+    EXPECT_EQ(PrfWriteProfileString("A", "x", "2"), c.written ? TRUE : FALSE);
+    EXPECT_EQ(FileText(), c.written ? "[A]\nx=2\n" : "[A]\nx=1\n");
+    struct stat st;
+    ASSERT_EQ(stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+}
+
+// A profile that is a symbolic link stays one: the file it leads to is
+// replaced, through a new file beside it.
+TEST_F(DosProfile, WritesThroughASymbolicLinkReplaceItsTarget) {
+  ASSERT_EQ(mkdir((dir_ + "/real").c_str(), 0700), 0);
+  const std::string target = dir_ + "/real/profile.ini";
+  FILE *f = std::fopen(target.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("[A]\nx=1\n", f);
+  std::fclose(f);
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(symlink("real/profile.ini", path_.c_str()), 0);
+  EXPECT_EQ(PrfWriteProfileString("A", "x", "2"), TRUE);
+  struct stat st;
+  ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(FileText(), "[A]\nx=2\n");
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // A link to a file that does not exist yet makes that file.
+  ASSERT_EQ(unlink(target.c_str()), 0);
+  EXPECT_EQ(PrfWriteProfileString("B", "y", "1"), TRUE);
+  EXPECT_EQ(FileText(), "[B]\ny=1\n");
+  ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(DosProfile, LinesThatAreNoEntriesAreNotRead) {
+  WriteBytes("[A]\nlong=" + std::string(5000, 'x') + "\n" + std::string("nul=a\0b\n", 8) + "x=1\n");
+  EXPECT_EQ(Query("A", "long"), "<none>");
+  EXPECT_EQ(Query("A", "nul"), "<none>");
+  EXPECT_EQ(Query("A", "x"), "1");
 }
 
 }  // namespace
