@@ -103,6 +103,7 @@ USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host) {
   const Cp850Tables &t = Tables();
   const unsigned char *s = reinterpret_cast<const unsigned char *>(dos);
   host.clear();
+  bool escaped = false;
   for (size_t i = 0; i < len;) {
     char32_t v;
     size_t n = ParseEscape(s, len, i, v);
@@ -113,6 +114,7 @@ USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host) {
       continue;
     }
     if (v == 0 || v == '/' || v > 0x10FFFF) return DOSERR_INVALID_NAME;
+    escaped = true;
     if (v >= 0xDC80 && v <= 0xDCFF)
       host += char(v - 0xDC00);  // a raw host byte
     else if (v >= 0xD800 && v <= 0xDFFF)
@@ -121,6 +123,9 @@ USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host) {
       PmUtf8Append(&host, v);
     i += n;
   }
+  // "." and ".." are recognised as written, before escapes are decoded; an
+  // escape that spells one would climb where the name does not say.
+  if (escaped && (host == "." || host == "..")) return DOSERR_INVALID_NAME;
   return host.empty() ? DOSERR_INVALID_NAME : DOSERR_NONE;
 }
 

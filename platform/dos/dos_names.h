@@ -18,7 +18,8 @@ void PmHostNameToDos(const char *host, size_t len, std::string &dos);
 
 // The host bytes of one DOS name component (code page 850 with escapes;
 // "&#X" and upper-case hex digits work too).  DOSERR_INVALID_NAME when an
-// escape stands for NUL, "/" or a surrogate, or the result is empty.
+// escape stands for NUL, "/" or a surrogate, when escapes spell "." or
+// "..", or when the result is empty.
 USHORT PmDosNameToHost(const char *dos, size_t len, std::string &host);
 
 // The case-folded Unicode of a host name component; bytes that are not

@@ -81,6 +81,9 @@ TEST(DosNames, EscapesThatWouldChangeThePathAreRefused) {
       {"beyond Unicode", "&#x110000;"},
       {"empty", ""},
       {"embedded NUL byte", std::string("a\0b", 3)},
+      {"escaped parent", "&#x2E;&#x2E;"},
+      {"half-escaped parent", ".&#x2e;"},
+      {"escaped current directory", "&#X2E;"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

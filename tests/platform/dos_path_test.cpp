@@ -42,6 +42,7 @@ TEST_F(DosPath, NamesResolveToHostPaths) {
       {"dot-dot returns to the parent", "SUB\\..\\HOUSE.ARD", "House.ARD"},
       {"dot-dot after a new component", "Gone\\..\\house.ard", "House.ARD"},
       {"dots are dropped", ".\\SUB\\.\\INNER.TXT", "Sub/Inner.txt"},
+      {"an escaped dot inside a longer name is a dot", "SUB\\&#x2E;&#x2E;x", "Sub/..x"},
       {"drive C with an absolute DOS name", DosRoot() + "\\SUB\\INNER.TXT", "Sub/Inner.txt"},
       {"drive C without a separator is its current directory", "C:house.ard", "House.ARD"},
       {"host absolute path", root_ + "/house.ard", "House.ARD"},
@@ -89,6 +90,14 @@ TEST_F(DosPath, BadNamesAreRefused) {
       {"over-long component", "SUB\\" + std::string(300, 'b'), DOSERR_NAME_TOO_LONG},
       {"slash hidden in an escape", "SUB&#x2F;..&#x2F;x", DOSERR_INVALID_NAME},
       {"NUL hidden in an escape", "a&#x0;", DOSERR_INVALID_NAME},
+      // Escaped dots never climb: "." and ".." only count as written.
+      {"escaped parent", "\\&#x2E;&#x2E;\\&#x2E;&#x2E;\\etc", DOSERR_INVALID_NAME},
+      {"escaped parent, lower case", "&#x2e;&#x2e;", DOSERR_INVALID_NAME},
+      {"escaped parent, upper-case X", "SUB\\&#X2E;&#X2E;", DOSERR_INVALID_NAME},
+      {"a dot and an escaped dot", "SUB\\.&#x2E;\\x", DOSERR_INVALID_NAME},
+      {"an escaped dot and a dot", "&#x2E;.\\x", DOSERR_INVALID_NAME},
+      {"escaped dot with leading zeros", "&#x00002E;&#x2E;", DOSERR_INVALID_NAME},
+      {"escaped current directory", "SUB\\&#x2E;\\x", DOSERR_INVALID_NAME},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
