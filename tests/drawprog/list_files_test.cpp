@@ -101,4 +101,16 @@ TEST_F(ListFiles, ATypeOfFiveCharactersIsRefused) {
   EXPECT_EQ(_QARERRNO, QERR_RANGE);
 }
 
+// A name beginning with U+00A0 (the byte 0xFF in code page 850) lists and
+// sorts like any other: string contents are never taken for a list.
+TEST_F(ListFiles, ANameBeginningWithTheByteFFListsLikeTheOthers) {
+  FILE *fp = fopen("\xC2\xA0space.ard", "w");  // UTF-8 of U+00A0, a host name
+  ASSERT_NE(fp, nullptr);
+  fclose(fp);
+  SLIST list = list_files("ARD", nullptr, 0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Texts(list), (Names{"a.ard", "c.ard", "\xFFspace.ard"}));
+  slist_dispose(list);
+}
+
 }  // namespace

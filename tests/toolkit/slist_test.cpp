@@ -158,4 +158,37 @@ TEST(SlistNull, NullListsAreEmpty) {
   slist_dispose(nullptr);
 }
 
+// Any text is a string, whatever byte it starts with; only a live list is a
+// list.  Strings that start with the list header's marker byte (U+00A0 in
+// code page 850) are added, sorted and counted like the others.
+TEST_F(SlistTest, StringsStartingWithTheMarkerByteAreStrings) {
+  const char *const texts[] = {"\xFF", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "\xFFname.ard"};
+  for (const char *t : texts) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(slist_valid(t), 0);
+    EXPECT_EQ(slist_add(list, nullptr, t, 1), 1);
+    EXPECT_EQ(slist_add_sorted(list, t, 2, 0, 0), 1);
+  }
+  EXPECT_EQ(slist_count(list), 6);
+  ASSERT_EQ(slist_add_sorted(list, "b", 3, 0, 0), 1);
+  EXPECT_EQ(strings(list)[0], "b") << "0xFF sorts after every ASCII letter";
+}
+
+TEST_F(SlistTest, ADisposedListIsNoLongerAList) {
+  SLIST other = slist_new();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(slist_valid(other), 1);
+  EXPECT_EQ(slist_valid(list), 1);
+  slist_dispose(other);
+  EXPECT_EQ(slist_valid(other), 0);
+  EXPECT_EQ(slist_valid(list), 1) << "the other lists stay";
+  // Many lists at once: each is found, and each goes when disposed.
+  std::vector<SLIST> many;
+  for (int i = 0; i < 2000; i++) many.push_back(slist_new());
+  for (SLIST l : many) EXPECT_EQ(slist_valid(l), 1);
+  for (size_t i = 0; i < many.size(); i += 2) slist_dispose(many[i]);
+  for (size_t i = 0; i < many.size(); i++) EXPECT_EQ(slist_valid(many[i]), i % 2 ? 1 : 0);
+  for (size_t i = 1; i < many.size(); i += 2) slist_dispose(many[i]);
+}
+
 }  // namespace

@@ -17,7 +17,8 @@ typedef intptr_t SLIST_VALUE;
  * they are removed or the list is disposed of.  Failures return 0 or NULL
  * and leave a code in _QARERRNO. */
 SLIST slist_new(void);
-/* 1 when p is a list (not NULL and starting with the list marker). */
+/* 1 when p is a live list made by slist_new and not yet disposed; 0 for
+ * anything else, whatever bytes it starts with. */
 int16_t slist_valid(const void *p);
 SLIST_ELT slist_first(SLIST list);
 SLIST_ELT slist_next(SLIST list, SLIST_ELT elt);

@@ -1,18 +1,53 @@
 // String lists: a marked header and a chain of elements, each one block
-// holding the link, the value and the string inline.
+// holding the link, the value and the string inline.  A list is told from
+// a string by the registry of live lists, never by the bytes it starts with:
+// any text may start with the marker byte 0xFF (U+00A0 in code page 850).
+#include <stdint.h>
 #include <string.h>
 
 #include "toolkit/core/internal.h"
 #include "toolkit/util/internal.h"
 
-// The header starts with a byte no string starts with, so a list can be
-// told from a string.
 enum : uint8_t { SLIST_MARKER = 0xFF };
 
 struct SLIST_HDR {
   uint8_t marker;
   SLIST_ELT first;
+  SLIST live_next;  // the next live list of the same registry bucket
 };
+
+// The registry of live lists: buckets of headers chained through the
+// headers themselves, hashed by address.  Looking a pointer up compares
+// addresses only, so asking about a string never reads it.
+enum { LIVE_BUCKETS = 512 };
+static SLIST live_lists[LIVE_BUCKETS];
+
+static SLIST *live_bucket(const void *p) {
+  uint64_t h = ((uint64_t)(uintptr_t)p >> 4) * 0x9E3779B97F4A7C15ull;
+  return &live_lists[h >> 55];  // the top 9 bits: 512 buckets
+}
+
+static void live_add(SLIST list) {
+  SLIST *bucket = live_bucket(list);
+  list->live_next = *bucket;
+  *bucket = list;
+}
+
+static void live_remove(SLIST list) {
+  for (SLIST *link = live_bucket(list); *link; link = &(*link)->live_next) {
+    if (*link == list) {
+      *link = list->live_next;
+      return;
+    }
+  }
+}
+
+static bool is_live(const void *p) {
+  if (!p) return false;
+  for (SLIST l = *live_bucket(p); l; l = l->live_next)
+    if (l == p) return true;
+  return false;
+}
 
 struct SLIST_ELT_RCD {
   SLIST_ELT next;
@@ -44,10 +79,11 @@ SLIST slist_new(void) {
   }
   list->marker = SLIST_MARKER;
   list->first = nullptr;
+  live_add(list);
   return list;
 }
 
-int16_t slist_valid(const void *p) { return p && *(const uint8_t *)p == SLIST_MARKER ? 1 : 0; }
+int16_t slist_valid(const void *p) { return is_live(p) ? 1 : 0; }
 
 SLIST_ELT slist_first(SLIST list) { return list ? list->first : nullptr; }
 
@@ -170,6 +206,7 @@ void slist_dispose(SLIST list) {
     qmem_free(e);
     e = next;
   }
+  live_remove(list);
   qmem_free(list);
 }
 
