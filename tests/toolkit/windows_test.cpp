@@ -370,6 +370,41 @@ TEST_F(WindowsTest, PushButtonAndScrollBarControlsReport) {
   EXPECT_EQ(ctl[0].win, d);
 }
 
+// A thumb notification posted before the range changed arrives with a
+// position the bar no longer has: it is clamped to the current range (the
+// program ran on, rather than ending in an internal error).
+TEST_F(WindowsTest, AStaleThumbPositionIsClampedToTheCurrentRange) {
+  spine_start();
+  if (!spine_has_class(WC_SCROLLBAR)) GTEST_SKIP() << "the window system has no scroll bars yet";
+  WINDOW d = doc("stale");
+  RECT sr{40, 10, 40, 100};
+  WINDOW bar = new_control(&sr, "", CT_VSCROLL, d, 1, 12, 0);
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    const char *name;
+    USHORT notify;
+    int16_t posted, value1, value2;
+  } cases[] = {
+      {"track beyond the end", SB_SLIDERTRACK, 90, SC_THUMBTRACK, 40},
+      {"thumb beyond the end", SB_SLIDERPOSITION, 41, SC_THUMB, 40},
+      {"track before the start", SB_SLIDERTRACK, 3, SC_THUMBTRACK, 10},
+      {"inside the range stays", SB_SLIDERPOSITION, 25, SC_THUMB, 25},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    set_scroll_range(bar, SB_SEL_CONTROL, 0, 100);
+    prog.events.clear();
+    WinPostMsg(spine_client(d), WM_VSCROLL, MPFROMSHORT(12), MPFROM2SHORT(c.posted, c.notify));
+    set_scroll_range(bar, SB_SEL_CONTROL, 10, 40);  // before the notification is dispatched
+    spine_pump();
+    auto ctl = spine_events(E_CONTROL);
+    ASSERT_EQ(ctl.size(), 1u);
+    EXPECT_EQ(ctl[0].ev.u.control.ctl_type, CT_VSCROLL);
+    EXPECT_EQ(ctl[0].ev.u.control.value1, c.value1);
+    EXPECT_EQ(ctl[0].ev.u.control.value2, c.value2);
+  }
+}
+
 struct ControlKeyCase {
   const char *name;
   int16_t control_type;

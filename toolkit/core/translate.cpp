@@ -113,9 +113,12 @@ static bool on_scroll(WINDOW w, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (!c) return true;
   bool thumb = what == SC_THUMB || what == SC_THUMBTRACK;
   if (thumb) {
+    // The range may have changed since the notification was posted: a
+    // stale position is taken as the nearest one the bar has now.
     MRESULT range = WinSendMsg(c->hwnd, SBM_QUERYRANGE, 0, 0);
     int16_t first = (int16_t)SHORT1FROMMP(range), last = (int16_t)SHORT2FROMMP(range);
-    if (pos < first || pos > last) qar_interr(ERR_CORE_THUMB_OUT_OF_RANGE);
+    if (pos > last) pos = last;
+    if (pos < first) pos = first;
   }
   control_event(id, c, vertical ? CT_VSCROLL : CT_HSCROLL, what, thumb ? pos : 0);
   return deliver(w);
