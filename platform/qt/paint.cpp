@@ -28,10 +28,20 @@ QImage QtSurfaceImage(LONG cx, LONG cy, const QImage *keep) {
 void QtRepaint(WmWindow *w, const QRect *rect) {
   QWidget *wid = w->widget.data();
   if (!wid) return;
-  if (rect)
-    wid->update(*rect);
-  else
+  if (!rect) {
     wid->update();
+    return;
+  }
+  // Between two paints the damage of a client window is kept as one
+  // bounding rectangle: handed to Qt piece by piece, the damage of many
+  // primitives (the handles of a whole selection) grows Qt's dirty region
+  // by one rectangle each, at a cost that rises with every one before.
+  if (auto *client = dynamic_cast<ClientWidget *>(wid)) {
+    client->pending = client->pending.united(*rect);
+    wid->update(client->pending);
+  } else {
+    wid->update(*rect);
+  }
 }
 
 ClientWidget::ClientWidget(QWidget *parent) : QWidget(parent) {
@@ -41,6 +51,7 @@ ClientWidget::ClientWidget(QWidget *parent) : QWidget(parent) {
 }
 
 void ClientWidget::paintEvent(QPaintEvent *e) {
+  pending = QRect();
   QPainter p(this);
   WmWindow *w = WmGet(hwnd);
   const QImage *img = (w && w->surface) ? &w->surface->image : nullptr;
