@@ -81,8 +81,10 @@ int16_t file_new(int16_t reuse, const char *name) {
 // name, which a later save would write over the file.
 void file_open(const FILE_SPEC *spec, int16_t reuse) {
   if (spec == NULL) return;  // the open dialog comes with the file dialogs
-  error("Can't open \"%s\" - reading drawings is not available yet.", spec->name);
+  // The untitled drawing first, so the report shows over the program's
+  // window rather than before anything is on the screen.
   if (cur_doc == NULL || !untouched(cur_doc)) file_new(reuse, NULL);
+  error("Can't open \"%s\" - reading drawings is not available yet.", spec->name);
 }
 
 // "Save changes to "%s" before %s?" with Save, Discard and Cancel.  Until

@@ -117,4 +117,49 @@ TEST_F(CmdlineFile, NextFileAnswersTheFileOnce) {
   EXPECT_EQ(next_file(), nullptr);
 }
 
+// The command line is host text: a name crosses into the DOS view before the
+// name rules, so a directory of any spelling is entered and a character code
+// page 850 lacks keeps the view's reversible escape.  A quoted first word is
+// one name, blanks included.
+TEST_F(CmdlineFile, NamesAreHostTextAndQuotesKeepThemWhole) {
+  Dir("caf\xC3\xA9");  // café
+  Dir("my drawings");
+  Dir("\xE2\x82\xAC"
+      "dir");  // €dir
+  struct Case {
+    const char *name;
+    std::string line;
+    std::string dir;  // below the tree, "" for none
+    std::string file, type;
+  } cases[] = {
+      {"a directory spelled in UTF-8", "caf\xC3\xA9/house.ard", "caf\xC3\xA9", "HOUSE.ARD", "ARD"},
+      {"a file name spelled in UTF-8", "caf\xC3\xA9.ard", "", "CAF\x82.ARD", "ARD"},
+      {"a character code page 850 lacks", "\xE2\x82\xACuro.ard", "", "&#X20AC;URO.ARD", "ARD"},
+      {"a directory code page 850 lacks",
+       "\xE2\x82\xAC"
+       "dir/plan.ard",
+       "\xE2\x82\xAC"
+       "dir",
+       "PLAN.ARD", "ARD"},
+      {"a quoted name with a blank", "\"my house.ard\"", "", "MY HOUSE.ARD", "ARD"},
+      {"a quoted name and more words", "\"my house.ard\" other", "", "MY HOUSE.ARD", "ARD"},
+      {"a quoted directory with a blank", "\"my drawings/the house.ard\"", "my drawings",
+       "THE HOUSE.ARD", "ARD"},
+      {"two quotes stand for one", "\"say \"\"hi\"\".ard\"", "", "SAY \"HI\".ARD", "ARD"},
+      {"a quote left open runs to the end", "\"open end.ard", "", "OPEN END.ARD", "ARD"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FILE_SPEC spec{};
+    ASSERT_EQ(qar_parse_cmdline_file(c.line.c_str(), &spec), CMDFILE_OK);
+    EXPECT_EQ(std::string(spec.dir.path), c.dir.empty() ? "" : Dos(c.dir));
+    EXPECT_EQ(std::string(spec.name), c.file);
+    EXPECT_EQ(std::string(spec.type), c.type);
+  }
+  // The escape names the file a user means: it opens as "€URO.ARD".
+  char host[CCHMAXPATH];
+  ASSERT_EQ(PmResolvePath("&#X20AC;URO.ARD", host, sizeof host), DOSERR_NONE);
+  EXPECT_EQ(std::string(host), At("\xE2\x82\xACURO.ARD"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "drawprog/skfile.h"
 #include "drawprog/skmain.h"
 #include "drawprog/skmenu.h"
+#include "platform/internal/wm_auto.h"
 #include "shell_fixture.h"
 #include "toolkit/windows/internal.h"
 
@@ -261,4 +262,48 @@ TEST_F(Shell, PmerrorShowsTheWindowSystemsLastError) {
   EXPECT_EQ(boxes[0].find("No error info"), std::string::npos) << boxes[0];
 }
 
+// What the command line names and cannot give a drawing is told, but only
+// once the untitled drawing is on the screen: each box is asked for while a
+// visible document window exists.
+bool g_docShown = true;
+std::vector<std::string> g_startBoxes;
+USHORT RecordWithWindows(const char *text, const char *, USHORT) {
+  g_startBoxes.push_back(text ? text : "");
+  bool shown = false;
+  for (const DOCUMENT &d : docs)
+    if (d.win && WinIsWindowVisible(d.win->frame)) shown = true;
+  g_docShown = g_docShown && shown;
+  return MBID_OK;
+}
+
+struct StartBoxCase {
+  const char *name;
+  std::string cmdline;
+  const char *box;
+};
+void PrintTo(const StartBoxCase &c, std::ostream *os) { *os << c.name; }
+
+const StartBoxCase start_box_cases[] = {
+    {"name_that_cannot_be_opened", "\"my house.ard\"",
+     "Can't open \"MY HOUSE.ARD\" - reading drawings is not available yet."},
+    {"name_too_long", std::string(70, 'n') + ".ard", "File name is too long."},
+    {"directory_not_there", "gone/house.ard", "Can't change directory."},
+};
+
+class StartBox : public Shell, public ::testing::WithParamInterface<StartBoxCase> {};
+
+TEST_P(StartBox, IsToldOverTheUntitledDrawing) {
+  g_docShown = true;
+  g_startBoxes.clear();
+  PmSetMsgBoxHook(RecordWithWindows);
+  ASSERT_TRUE(Start(GetParam().cmdline.c_str()));
+  ASSERT_EQ(g_startBoxes.size(), 1u);
+  EXPECT_EQ(g_startBoxes[0], GetParam().box);
+  EXPECT_TRUE(g_docShown) << "the box came before the drawing was shown";
+  ASSERT_NE(docs[0].win, nullptr);
+  EXPECT_EQ(Title(docs[0].win), "QAR-Draw - (Untitled1)");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, StartBox, ::testing::ValuesIn(start_box_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
 }  // namespace

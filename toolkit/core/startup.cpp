@@ -91,6 +91,7 @@ static bool start_up(const char *cmdline) {
   if (!a->about_box_rid) a->about_box_rid = QAR_ABOUT_RID;
   qar_menu_setup(a->menu_bar_rid);
   if (qar_cb.appl_init && !qar_cb.appl_init()) terminate();
+  qar_cmdline_report();  // over the program's first window, as a start-up message box
   WinInvalidateRect(task->hwnd, nullptr, FALSE);
   qar_ev.init_done = true;
   qar_ev.pending = true;

@@ -19,15 +19,22 @@ enum {
   CMDFILE_TOO_LONG = 2,  // the name does not fit a file name
   CMDFILE_BAD_DIR = 3    // its directory cannot be entered or spelled
 };
-// Takes the first word of a command line apart into *spec: its directory
-// part (up to the last slash or backslash) resolved to an absolute
-// directory, its file part in upper case, the part after the file part's
-// first "." (at most three characters) as the type.  Changes nothing else.
+// Takes the first word of a command line apart into *spec.  The word ends
+// at a blank, or is quoted ("my house.ard", with "" for a quote inside);
+// it is host text, spelled through the DOS view (code page 850, escapes for
+// characters it lacks).  Its directory part (up to the last slash or
+// backslash) becomes an absolute directory, its file part in upper case
+// the name, the part after the file part's first "." (at most three
+// characters) the type.  Changes nothing else.
 int16_t qar_parse_cmdline_file(const char *cmdline, FILE_SPEC *spec);
 
 // The start-up hands the command line over here (once); its first word
 // becomes the file count_files and next_file report.
 extern "C" void cmdline_file(const char *cmdline);
+// Tells the user why the command line's name names no file ("File name is
+// too long.", "Can't change directory."), once; the start-up calls it once
+// the program's initialisation has made its first window.
+void qar_cmdline_report(void);
 
 // Longest file name the command-line name part may have.
 enum { CMDFILE_MAX_NAME = 62 };
