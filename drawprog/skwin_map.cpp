@@ -143,12 +143,14 @@ static int16_t to16(int64_t x) {
 }
 
 // d = (w * device + extent / 2) / extent - offset; divisions truncate.
+// The products are 64-bit, so no extent a printer can produce overflows
+// them (32-bit arithmetic measured no faster).
 void world_to_device(POINT *pts, int16_t count) {
   SK_ASSERT(cur_doc != NULL, "world_to_device");
   const MAPPING *m = &cur_doc->mapping;
-  const int64_t a = m->extent_h, b = m->extent_v;
+  const int64_t a = m->extent_h, b = m->extent_v, w = m->device_w, h = m->device_h;
   if (a <= 0 || b <= 0) return;
-  const int64_t w = m->device_w, h = m->device_h, ha = a / 2, hb = b / 2;
+  const int64_t ha = a / 2, hb = b / 2;
   for (int16_t i = 0; i < count; i++) {
     pts[i].v = to16((pts[i].v * h + hb) / b - m->offset_v);
     pts[i].h = to16((pts[i].h * w + ha) / a - m->offset_h);
@@ -159,11 +161,11 @@ void world_to_device(POINT *pts, int16_t count) {
 void device_to_world(POINT *pts, int16_t count) {
   SK_ASSERT(cur_doc != NULL, "device_to_world");
   const MAPPING *m = &cur_doc->mapping;
-  const int64_t w = m->device_w, h = m->device_h;
+  const int64_t a = m->extent_h, b = m->extent_v, w = m->device_w, h = m->device_h;
   if (w <= 0 || h <= 0) return;
-  const int64_t a = m->extent_h, b = m->extent_v, hw = w / 2, hh = h / 2;
+  const int64_t hw = w / 2, hh = h / 2;
   for (int16_t i = 0; i < count; i++) {
-    pts[i].v = to16(((pts[i].v + (int64_t)m->offset_v) * b + hh) / h);
-    pts[i].h = to16(((pts[i].h + (int64_t)m->offset_h) * a + hw) / w);
+    pts[i].v = to16(((pts[i].v + m->offset_v) * b + hh) / h);
+    pts[i].h = to16(((pts[i].h + m->offset_h) * a + hw) / w);
   }
 }
