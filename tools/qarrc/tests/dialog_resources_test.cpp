@@ -59,8 +59,9 @@ const ItemRow kItems[] = {
     {9059, 4, WC_STATIC, 5, 27, 170, 46, nullptr, DT_WORDBREAK},
     {888, 1, WC_BUTTON, 130, 5, 38, 12, "OK", BS_DEFAULT},
     {888, 2, WC_BUTTON, 130, 25, 38, 12, "Cancel", 0},
-    {888, 4, WC_BUTTON, 5, 20, 37, 12, "inches", BS_RADIOBUTTON},
-    {888, 5, WC_BUTTON, 5, 35, 57, 12, "centimeters", BS_RADIOBUTTON},
+    // The units buttons reach the grid column, so their texts fit.
+    {888, 4, WC_BUTTON, 5, 20, 66, 12, "inches", BS_RADIOBUTTON},
+    {888, 5, WC_BUTTON, 5, 35, 66, 12, "centimeters", BS_RADIOBUTTON},
     {888, 6, WC_BUTTON, 75, 20, 45, 12, "1 unit", BS_RADIOBUTTON},
     {888, 7, WC_BUTTON, 75, 35, 45, 12, "1/2 unit", BS_RADIOBUTTON},
     {888, 8, WC_BUTTON, 75, 50, 45, 12, "1/4 unit", BS_RADIOBUTTON},
