@@ -83,6 +83,6 @@ void snap_point(POINT *p) {
   if (!cur_doc->world.snap_on) return;
   const int16_t g = cur_doc->grid_step;
   SK_ASSERT(g >= 1, "snap_point");
-  p->h = snapped(p->h, g, (int32_t)cur_doc->world.page_width * cur_doc->page_unit_size);
-  p->v = snapped(p->v, g, (int32_t)cur_doc->world.page_height * cur_doc->page_unit_size);
+  p->h = snapped(p->h, g, page_world_width());
+  p->v = snapped(p->v, g, page_world_height());
 }

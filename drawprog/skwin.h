@@ -29,6 +29,11 @@ void printer_metrics(int16_t m[4]);
 // whole page units that fit.
 void default_world(int16_t units, int16_t snap_index);
 
+// The current document's page in world units: page_width (page_height)
+// times page_unit_size, at most 32767 whatever a drawing file held.
+int16_t page_world_width(void);
+int16_t page_world_height(void);
+
 // ---- Mapping -----------------------------------------------------------------
 // Fits the page onto a device of w x h pixels at hres x vres pixels per
 // inch (at the zoom, or whole in the full view), resets the view to the

@@ -30,8 +30,8 @@ void map(int16_t w, int16_t h, int16_t hres, int16_t vres, int16_t set_bars) {
   MAPPING *m = &d->mapping;
 
   const int64_t z = d->full_view ? 1 : d->zoom;
-  const int64_t sh = (int64_t)d->world.page_width * d->page_unit_size / z;
-  const int64_t sv = (int64_t)d->world.page_height * d->page_unit_size / z;
+  const int64_t sh = page_world_width() / z;
+  const int64_t sv = page_world_height() / z;
   // The page's width across the device, and the height that makes one
   // world unit as long down as across; if that is more than the page's
   // height, the page's height fits the device instead.

@@ -16,13 +16,6 @@ int16_t round8(int16_t x) {
   return (int16_t)(x < 0 ? -r : r);
 }
 
-static int32_t page_width_world(void) {
-  return (int32_t)cur_doc->world.page_width * cur_doc->page_unit_size;
-}
-static int32_t page_height_world(void) {
-  return (int32_t)cur_doc->world.page_height * cur_doc->page_unit_size;
-}
-
 // min(x, most) then max(that, 0).
 static int16_t within(int32_t x, int32_t most) {
   if (x > most) x = most;
@@ -34,8 +27,8 @@ void align_origins(int16_t *dh, int16_t *dv) {
   MAPPING *m = &cur_doc->mapping;
   int16_t tablet_w, tablet_h;
   get_tablet_size(&tablet_w, &tablet_h);
-  m->origin.h = within(m->origin.h, page_width_world() - tablet_w);
-  m->origin.v = within(m->origin.v, page_height_world() - tablet_h);
+  m->origin.h = within(m->origin.h, page_world_width() - tablet_w);
+  m->origin.v = within(m->origin.v, page_world_height() - tablet_h);
 
   POINT p = m->origin;
   world_to_device(&p, 1);
@@ -96,7 +89,7 @@ void origins(int16_t scroll) {
 
 void scroll_bars(void) {
   SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "scroll_bars");
-  const int32_t page_w = page_width_world(), page_h = page_height_world();
+  const int32_t page_w = page_world_width(), page_h = page_world_height();
   int16_t tablet_w, tablet_h;
   get_tablet_size(&tablet_w, &tablet_h);
   // The largest origins, moved onto the 8-pixel grid of the device and

@@ -24,8 +24,7 @@ RECT *get_tablet_rect(RECT *tablet, RECT *client) {
   if (client != NULL) *client = whole;
   *tablet = inside_rulers();
   // Never past the page's far corner.
-  POINT corner = {(int16_t)(cur_doc->world.page_height * cur_doc->page_unit_size),
-                  (int16_t)(cur_doc->world.page_width * cur_doc->page_unit_size)};
+  POINT corner = {page_world_height(), page_world_width()};
   world_to_device(&corner, 1);
   if (tablet->right > corner.h) tablet->right = corner.h;
   if (tablet->bottom > corner.v) tablet->bottom = corner.v;

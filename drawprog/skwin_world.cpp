@@ -76,3 +76,19 @@ void default_world(int16_t units, int16_t snap_index) {
   cur_doc->grid_step = grid_step_of(snap_index);
   SK_ASSERT(cur_doc->grid_step >= 1 && cur_doc->grid_step <= w->unit_size_h, "default_world 2");
 }
+
+static int16_t world_extent(int16_t page_units) {
+  int32_t x = (int32_t)page_units * cur_doc->page_unit_size;
+  if (x > MAX_WORLD) return MAX_WORLD;
+  return (int16_t)(x < 0 ? 0 : x);
+}
+
+int16_t page_world_width(void) {
+  SK_ASSERT(cur_doc != NULL, "page_world_width");
+  return world_extent(cur_doc->world.page_width);
+}
+
+int16_t page_world_height(void) {
+  SK_ASSERT(cur_doc != NULL, "page_world_height");
+  return world_extent(cur_doc->world.page_height);
+}
