@@ -9,6 +9,8 @@
 #include "drawprog/skdoc.h"
 #include "drawprog/skscale.h"
 #include "drawprog/skwin.h"
+#include "platform/internal/surface.h"
+#include "platform/internal/wm_auto.h"
 #include "platform/pmwin.h"
 #include "toolkit/windows/internal.h"
 #include "world_fixture.h"
@@ -375,6 +377,37 @@ TEST_F(World, ScrollingMovesTheContentsByMultiplesOf8) {
   EXPECT_EQ(round8(11), 8);
   EXPECT_EQ(round8(-3), 0);
   EXPECT_EQ(round8(32767), 32760);
+}
+
+uint32_t Pixel(int h, int v) {
+  const PmSurface *s = PmWindowSurface(cur_doc->win->hwnd);
+  if (!s || h < 0 || v < 0 || h >= s->image.width() || v >= s->image.height()) return 0xFFFFFFFFu;
+  return s->image.pixel(h, v) & 0xFFFFFFu;
+}
+
+TEST_F(World, ScrollingShiftsTheWindowsPixelsByTheOriginsMove) {
+  ASSERT_TRUE(StartOn(kLetter300));
+  cur_doc->zoom = 4;
+  set_screen_map();
+  Pump();
+  // A black square at device (200, 300) .. (208, 308).
+  set_cur_window(cur_doc->win);
+  set_pen(&_HOLLOW_PEN);
+  set_brush(BRUSH_BLACK);
+  RECT square = {200, 300, 208, 308};
+  draw_rect(&square);
+  ASSERT_EQ(Pixel(304, 204), 0x000000u);
+
+  // The view moves 40 pixels right and 24 down.
+  const MAPPING before = cur_doc->mapping;
+  cur_doc->mapping.origin = ToWorld(POINT{24, 40});
+  origins(1);
+  const int dh = cur_doc->mapping.offset_h - before.offset_h;
+  const int dv = cur_doc->mapping.offset_v - before.offset_v;
+  EXPECT_EQ(dh, 40);
+  EXPECT_EQ(dv, 24);
+  EXPECT_EQ(Pixel(304 - dh, 204 - dv), 0x000000u) << "the square moved with the contents";
+  EXPECT_NE(Pixel(304, 204), 0x000000u) << "and is no longer where it was";
 }
 
 // ---- Snapping ----------------------------------------------------------------------
