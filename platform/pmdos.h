@@ -109,6 +109,12 @@ USHORT PmHostToDosPath(const char *hostPath, char *buf, size_t size);
 /* Opens a file named as for PmResolvePath with the mode of fopen; NULL with
  * errno set when it cannot. */
 FILE *PmOpenFile(const char *name, const char *mode);
+/* The program's data folder number index (0 first) in the DOS view: the
+ * environment setting QAR_DATA_DIR alone when it is set (tests point it
+ * elsewhere), else the folder of the executable, then the installed data
+ * folder.  DOSERR_NO_MORE_FILES past the last one; DOSERR_PATH_NOT_FOUND
+ * for a setting that is no absolute path.  The folder need not exist. */
+USHORT PmQueryDataDir(USHORT index, char *buf, size_t size);
 
 /* ---- Attributes, search ----------------------------------------------------- */
 #define FILE_NORMAL 0x0000

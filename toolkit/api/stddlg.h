@@ -3,6 +3,8 @@
 #ifndef QAR_API_STDDLG_H
 #define QAR_API_STDDLG_H
 
+#include <stdio.h>
+
 #include "toolkit/api/types.h"
 
 #ifdef __cplusplus
@@ -35,6 +37,20 @@ const char *get_startup_dir(void);
 int16_t str_to_dir(const char *path, DIRECTORY *dir);
 /* The absolute text of *dir into buf when shorter than size. */
 int16_t dir_to_str(const DIRECTORY *dir, char *buf, int16_t size);
+
+/* ---- Files of the program -----------------------------------------------------
+ * qar_fopen opens the file name as every name of the program resolves (a
+ * drive letter, either separator, the host's file whatever the case of the
+ * name) with the mode of fopen; NULL when it cannot.
+ *
+ * get_data_dir gives the program's data folder number index (0 first):
+ * the folders that hold the files coming with the program, searched after
+ * the current directory.  They are the setting QAR_DATA_DIR alone when it
+ * is set, else the program's own folder and then the installed data
+ * folder.  0 when there is no such folder, it does not exist, or it is
+ * deeper than a DIRECTORY holds. */
+FILE *qar_fopen(const char *name, const char *mode);
+int16_t get_data_dir(int16_t index, DIRECTORY *dir);
 
 /* ---- Listing the current directory ------------------------------------------
  * list_files answers a new SLIST of the names in the current directory,

@@ -234,6 +234,13 @@ bool qar_translate(QAR_MSG *m) {
     qar_event.type = E_CLOSE;
     return deliver(w);
   case WM_CHAR: return on_char(w, m);
+  case WM_HELP:
+    // The help key's accelerator sits in the task window's table, so its
+    // request arrives here whichever document is active; a request in a
+    // document frame reaches help through DOCFRAMEWNDPROC instead.
+    if (w != qar_task_win) return false;
+    if (qar_cb.help) qar_cb.help();
+    return true;
   case QAR_WM_ACTIVATE:
     qar_event.type = E_ACTIVATE;
     qar_event.u.activate.active = 1;
