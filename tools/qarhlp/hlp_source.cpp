@@ -3,6 +3,7 @@
 #include "tools/qarhlp/hlp_source.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/internal/cp850.h"
 #include "platform/internal/utf8.h"
