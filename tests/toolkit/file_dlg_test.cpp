@@ -353,6 +353,11 @@ TEST_F(FileDlg, SavedNamesThatDoNotFitAreRefused) {
                  "expect-msgbox " + Q("Illegal file name: \"" + std::string(61, 'N') + ".ARD\".") +
                  " answer ok\nexpect-dialog 9056\ndialog press 2\n"),
             1);
+  // A directory without a name.
+  EXPECT_EQ(Save("dialog fill 9082 \"Sub\\\\\"\ndialog press 1\n"
+                 "expect-msgbox \"Illegal file name: \\\"SUB\\\\\\\".\" answer ok\n"
+                 "expect-dialog 9056\ndialog press 2\n"),
+            1);
   // The directory exists but is too long for the spec: refused afterwards.
   std::string typed = "Sub\\" + std::string(60, 'd') + "\\plan";
   EXPECT_EQ(

@@ -61,6 +61,10 @@ static int16_t save_press(void) {
   read_name_field(sav.chosen);
   if (sav.chosen[0] == '\0') return 1;
   to_upper(sav.chosen);
+  if (sav.chosen[wfd_file_part(sav.chosen)] == '\0') {  // a directory without a name
+    wfd_illegal_name(sav.chosen);
+    return 1;
+  }
   size_t len = strlen(sav.chosen), ext = strlen(sav.ext);
   if (!strchr(sav.chosen + wfd_file_part(sav.chosen), '.') && len + ext < sizeof sav.chosen) {
     memcpy(sav.chosen + len, sav.ext, ext + 1);
