@@ -13,6 +13,7 @@
 #include "toolkit/api/picture.h"
 #include "toolkit/api/print.h"
 #include "toolkit/api/stddlg.h"
+#include "toolkit/api/textedit.h"
 #include "toolkit/api/types.h"
 #include "toolkit/api/util.h"
 #include "toolkit/api/windows.h"
