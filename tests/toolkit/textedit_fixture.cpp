@@ -153,8 +153,8 @@ const QImage &TextEditTest::image() const {
 }
 
 void TextEditTest::edit_menu_bar() {
-  static char file[] = "File", edit[] = "Edit", cut[] = "Cut", copy[] = "Copy",
-              paste[] = "Paste", clear[] = "Clear", quit[] = "Exit";
+  static char file[] = "File", edit[] = "Edit", cut[] = "Cut", copy[] = "Copy", paste[] = "Paste",
+              clear[] = "Clear", quit[] = "Exit";
   static MENU_ITEM file_items[] = {{258, quit, 0, MIF_ENABLED, nullptr, 1, 0}, {}};
   static MENU_ITEM edit_items[] = {{TXM_CUT, cut, 0, MIF_ENABLED, nullptr, 1, 0},
                                    {TXM_COPY, copy, 0, MIF_ENABLED, nullptr, 1, 0},

@@ -12,8 +12,8 @@ using TextEdit = TextEditTest;
 TEST_F(TextEdit, ParagraphsAddedReplacedAppendedDeleted) {
   TXEDIT tx = make();
   EXPECT_EQ(tx_add_par(tx, 0, "two"), 1);
-  EXPECT_EQ(tx_add_par(tx, 0, "one"), 1);      // before the first
-  EXPECT_EQ(tx_add_par(tx, 999, "four"), 1);   // beyond the count: at the end
+  EXPECT_EQ(tx_add_par(tx, 0, "one"), 1);     // before the first
+  EXPECT_EQ(tx_add_par(tx, 999, "four"), 1);  // beyond the count: at the end
   EXPECT_EQ(tx_add_par(tx, 2, "three"), 1);
   EXPECT_EQ(text(tx), "one|two|three|four");
   EXPECT_EQ(tx_set_par(tx, 1, "TWO"), 1);
@@ -53,11 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                  QERR_NOT_FOUND},
         BadIndex{"num_par_lines_missing",
                  [](TXEDIT tx) { return (int)tx_get_num_par_lines(tx, 1); }, QERR_RANGE},
-        BadIndex{"num_chars_missing", [](TXEDIT tx) { return (int)tx_get_num_chars(tx, 3, 0); },
-                 0},
+        BadIndex{"num_chars_missing", [](TXEDIT tx) { return (int)tx_get_num_chars(tx, 3, 0); }, 0},
         BadIndex{"get_line_missing",
-                 [](TXEDIT tx) { return tx_get_line(tx, 1, 0, 0, nullptr) ? 1 : 0; },
-                 QERR_RANGE}),
+                 [](TXEDIT tx) { return tx_get_line(tx, 1, 0, 0, nullptr) ? 1 : 0; }, QERR_RANGE}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TextEdit, AppendToAnEmptyEditorIsRefused) {

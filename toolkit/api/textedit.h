@@ -75,8 +75,8 @@ extern int16_t _QAR_TX_SEL_SCROLL;
  * editor.  It is drawn at the window's next update.  -1 with _QARERRNO
  * QERR_MEMORY when memory runs out (_QARERRNO is 0 on success).  Internal
  * errors: win NULL 64324, font NULL 64325, border NULL 64326. */
-TXEDIT tx_create(WINDOW win, const RECT *border, int16_t attrib, const FONT *font,
-                 int16_t margin, uint16_t limit);
+TXEDIT tx_create(WINDOW win, const RECT *border, int16_t attrib, const FONT *font, int16_t margin,
+                 uint16_t limit);
 /* Frees the editor; its handle may be given to a new editor.  1; 0 when its
  * text could not be cleared.  Closing its window does the same. */
 int16_t tx_destroy(TXEDIT tx);
@@ -134,8 +134,7 @@ WINDOW tx_get_window(TXEDIT tx);
 /* The top of the view: its paragraph, its line in the paragraph, its
  * absolute line number, and the horizontal offset (any pointer may be
  * NULL).  0. */
-int16_t tx_get_origin(TXEDIT tx, int16_t *par, int16_t *line, int16_t *abs_line,
-                      int16_t *h_offset);
+int16_t tx_get_origin(TXEDIT tx, int16_t *par, int16_t *line, int16_t *abs_line, int16_t *h_offset);
 
 /* ---- Display and scrolling -----------------------------------------------------------
  * While suspended an editor draws nothing, shows no caret and sends no

@@ -28,8 +28,8 @@ void tx_apply_border(TX_RECORD *r, const RECT *border) {
   if (tx_active_of(r->window) == r->self) tx_caret(r, false);
 }
 
-TXEDIT tx_create(WINDOW win, const RECT *border, int16_t attrib, const FONT *font,
-                 int16_t margin, uint16_t limit) {
+TXEDIT tx_create(WINDOW win, const RECT *border, int16_t attrib, const FONT *font, int16_t margin,
+                 uint16_t limit) {
   if (!win || !win_is_live(win)) qar_interr(ERR_TEXTEDIT_CREATE_WINDOW);
   if (!font) qar_interr(ERR_TEXTEDIT_CREATE_FONT);
   if (!border) qar_interr(ERR_TEXTEDIT_CREATE_BORDER);

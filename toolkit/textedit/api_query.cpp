@@ -2,7 +2,8 @@
 #include "toolkit/textedit/internal.h"
 
 namespace {
-#define TX_ERRS(name) const TxCallErrs k##name{ERR_TX_##name##_HANDLE, ERR_TX_##name##_LOCK, ERR_TX_##name##_UNLOCK}
+#define TX_ERRS(name) \
+  const TxCallErrs k##name { ERR_TX_##name##_HANDLE, ERR_TX_##name##_LOCK, ERR_TX_##name##_UNLOCK }
 TX_ERRS(SET_SEL);
 TX_ERRS(GET_SEL);
 TX_ERRS(NUM_PARS);

@@ -5,7 +5,8 @@
 #include "toolkit/windows/internal.h"
 
 namespace {
-#define TX_ERRS(name) const TxCallErrs k##name{ERR_TX_##name##_HANDLE, ERR_TX_##name##_LOCK, ERR_TX_##name##_UNLOCK}
+#define TX_ERRS(name) \
+  const TxCallErrs k##name { ERR_TX_##name##_HANDLE, ERR_TX_##name##_LOCK, ERR_TX_##name##_UNLOCK }
 TX_ERRS(SUSPEND);
 TX_ERRS(RESUME);
 TX_ERRS(VSCROLL);

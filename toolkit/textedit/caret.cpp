@@ -16,8 +16,8 @@ void tx_caret_off(TX_RECORD *r) {
 
 void tx_caret(TX_RECORD *r, bool scroll) {
   if (!owns_caret(r)) return;
-  const bool empty = r->anchor.par == r->end.par && r->anchor.line == r->end.line &&
-                     r->anchor.x == r->end.x;
+  const bool empty =
+      r->anchor.par == r->end.par && r->anchor.line == r->end.line && r->anchor.x == r->end.x;
   if (!empty || (r->attrib & TXA_READ_ONLY) || (r->state & TXS_SUSPENDED) ||
       r->anchor.par > r->par_count) {
     caret_off(r->window);

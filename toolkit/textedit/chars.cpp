@@ -90,8 +90,7 @@ bool tx_split(TX_RECORD *r, const TX_POS *p) {
     const int32_t d = (int32_t)lines - line - 1;
     if (d < 0 || d > lines) qar_interr(ERR_TEXTEDIT_SPLIT_LINES);
     // The tail's block first, so that a failure changes nothing.
-    if (!tx_add_par_at(r, (uint16_t)(k + 1), txb_text(tx_block(r, k)) + c,
-                       (uint16_t)(length - c)))
+    if (!tx_add_par_at(r, (uint16_t)(k + 1), txb_text(tx_block(r, k)) + c, (uint16_t)(length - c)))
       return false;
     // Paragraph k keeps its head; the tail's lines (now drawn below) go.
     uint16_t keep_lines = tx_lines(r, k);
@@ -119,7 +118,8 @@ bool tx_delete_range(TX_RECORD *r, const TX_POS *a, const TX_POS *b, bool *suspe
     const uint16_t n = (uint16_t)(b_off - a_off), length = txb(blk)->length;
     // Lines that began inside the range go; later ones move up by n.
     TX_POS bb = tx_pos_at(r, k1, b_off);
-    remove_lines(r, k1, (uint16_t)(a_line + 1), (uint16_t)(bb.line > a_line ? bb.line - a_line : 0));
+    remove_lines(r, k1, (uint16_t)(a_line + 1),
+                 (uint16_t)(bb.line > a_line ? bb.line - a_line : 0));
     blk = tx_block(r, k1);
     char *text = txb_text(blk);
     memmove(text + a_off, text + b_off, length - b_off);

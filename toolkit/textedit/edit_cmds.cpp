@@ -93,17 +93,13 @@ void tx_paste(TX_RECORD *r) {
 void tx_command(TX_RECORD *r, MENU_TAG tag) {
   tx_caret_off(r);
   switch (tag) {
-  case TXM_COPY:
-    tx_copy(r);
-    break;
+  case TXM_COPY: tx_copy(r); break;
   case TXM_CUT:
     if (has(r, TXA_NO_CUT) || has(r, TXA_READ_ONLY) || tx_sel_empty(r)) break;
     tx_copy(r);
     tx_delete_sel(r);
     break;
-  case TXM_PASTE:
-    tx_paste(r);
-    break;
+  case TXM_PASTE: tx_paste(r); break;
   case TXM_CLEAR:
     tx_key(r, 127, false);  // a read-only editor refuses it
     break;

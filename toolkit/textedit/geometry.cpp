@@ -65,7 +65,8 @@ TX_POS tx_point_to_pos(TX_RECORD *r, POINT p) {
   if (r->par_count == 0) return q;
   int32_t n = r->line_height > 0 ? (p.v - r->view.top) / r->line_height : 0;
   if (p.v < r->view.top) n = 0;
-  if (n > (int32_t)r->total_lines - 1) n = (int32_t)r->total_lines - 1;
+  // Below the last line the walk runs out of text: the end of the text.
+  if (n > (int32_t)r->total_lines) n = r->total_lines;
   int32_t h = p.h < r->view.left ? r->view.left : p.h > r->view.right ? r->view.right : p.h;
   int32_t x = r->h_offset + (h - r->view.left);
   uint16_t k = r->top_par, i = r->top_line;

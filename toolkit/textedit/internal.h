@@ -195,8 +195,8 @@ void tx_clamp_origin(TX_RECORD *r);
 void tx_ctx_open(TX_RECORD *r);
 void tx_ctx_close(void);
 TX_RECORD *tx_ctx_record(void);  // the editor of the innermost context, or NULL
-extern int16_t tx_painting;  // drawing for the window's update event
-bool tx_drawn(TX_RECORD *r);  // not suspended, in a live window
+extern int16_t tx_painting;      // drawing for the window's update event
+bool tx_drawn(TX_RECORD *r);     // not suspended, in a live window
 // Lines from (k1, l1) to (k2, l2) inclusive, as far as they are in view.
 void tx_draw_lines(TX_RECORD *r, uint16_t k1, uint16_t l1, uint16_t k2, uint16_t l2);
 void tx_draw_line(TX_RECORD *r, uint16_t k, uint16_t i);

@@ -97,7 +97,8 @@ bool tx_wrap(TX_RECORD *r, uint16_t k, uint16_t b) {
   uint16_t j = 1;
   while (j < common && txb_start(blk, j) == starts[j]) j++;
   uint16_t t = 0;
-  while (t + 1 < old && t + 1 < now && txb_start(blk, (uint16_t)(old - 1 - t)) == starts[now - 1 - t])
+  while (t + 1 < old && t + 1 < now &&
+         txb_start(blk, (uint16_t)(old - 1 - t)) == starts[now - 1 - t])
     t++;
   // Entry i sits 2i bytes before the block's end whatever the count, so
   // the entries before j stand.
@@ -121,8 +122,7 @@ bool tx_wrap(TX_RECORD *r, uint16_t k, uint16_t b) {
     tx_invalidate(r);
     return true;
   }
-  if (delta != 0)
-    tx_scroll_screen(r, tx_row(r, k, (uint16_t)(old - t), tx_view_lines(r)), delta);
+  if (delta != 0) tx_scroll_screen(r, tx_row(r, k, (uint16_t)(old - t), tx_view_lines(r)), delta);
   if (j >= now) {
     tx_draw_line(r, k, b < now ? b : (uint16_t)(now - 1));
     return true;
