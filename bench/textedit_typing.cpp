@@ -56,8 +56,8 @@ bool start(void) {
 
 // Words of varying length, as prose wraps.
 std::string prose(size_t n) {
-  static const char *const words[] = {"the", "quick", "brown", "editor", "wraps", "lines",
-                                      "at", "its", "margin", "without", "growing", "cost"};
+  static const char *const words[] = {"the", "quick", "brown",  "editor",  "wraps",   "lines",
+                                      "at",  "its",   "margin", "without", "growing", "cost"};
   std::string s;
   for (size_t i = 0; s.size() < n; i++) {
     if (!s.empty()) s += ' ';

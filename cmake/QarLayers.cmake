@@ -9,6 +9,7 @@
 #   platform_src      platform/ (all of it)                   the platform itself, its tests
 #   toolkit_src       toolkit/ (all of it)                    the toolkit itself, its tests
 #   drawprog_src      drawprog/ (all of it)                   the program itself, its tests
+#   examples_src      examples/ (all of it)                   the example programs' tests
 #   tools_src         tools/ (all of it)                      the tools
 #   bench_src         bench/ (all of it)                      the benchmarks, their tests
 #   tests_support     support/ (tests/support)                every test
@@ -83,6 +84,7 @@ qar_facade(toolkit_api IN toolkit FILES ${src}/toolkit/api.h DIRS ${src}/toolkit
 qar_facade(platform_src DIRS ${src}/platform)
 qar_facade(toolkit_src DIRS ${src}/toolkit)
 qar_facade(drawprog_src DIRS ${src}/drawprog)
+qar_facade(examples_src DIRS ${src}/examples)
 qar_facade(tools_src DIRS ${src}/tools)
 qar_facade(bench_src DIRS ${src}/bench)
 qar_facade(tests_support DIRS ${src}/tests/support)
@@ -105,6 +107,10 @@ target_link_libraries(qar_platform_internals INTERFACE Qt6::Core Qt6::Gui Qt6::W
 add_library(qar_toolkit_internals INTERFACE)
 target_include_directories(qar_toolkit_internals INTERFACE ${QAR_FACADES}/toolkit_src)
 target_link_libraries(qar_toolkit_internals INTERFACE qar_platform_api)
+
+add_library(qar_examples_internals INTERFACE)
+target_include_directories(qar_examples_internals INTERFACE ${QAR_FACADES}/examples_src)
+target_link_libraries(qar_examples_internals INTERFACE qar_program_platform)
 
 add_library(qardraw_internals INTERFACE)
 target_include_directories(qardraw_internals INTERFACE ${QAR_FACADES}/drawprog_src)

@@ -102,7 +102,8 @@ class TextEditMisuse : public TextEditTest, public ::testing::WithParamInterface
 TEST_P(TextEditMisuse, EndsWithItsInternalError) {
   TXEDIT tx = make();
   tx_add_par(tx, 0, "text");
-  std::string box = "BOX System Error: Internal QAR Error: " + std::to_string(GetParam().error) + "-";
+  std::string box =
+      "BOX System Error: Internal QAR Error: " + std::to_string(GetParam().error) + "-";
   EXPECT_EXIT(
       {
         spine_temp_cwd();
@@ -133,15 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                },
                64246},
         Misuse{"handle_beyond_the_table", [](TextEditTest *, TXEDIT) { tx_get_margin(40); }, 64248},
-        Misuse{"line_without_opening", [](TextEditTest *, TXEDIT tx) {
+        Misuse{"line_without_opening",
+               [](TextEditTest *, TXEDIT tx) {
                  uint16_t n;
                  tx_get_line(tx, 0, 1, 0, &n);
                },
                64044},
-        Misuse{"line_phase_three", [](TextEditTest *, TXEDIT tx) {
-                 tx_get_line(tx, 0, 3, 0, nullptr);
-               },
-               64045},
+        Misuse{"line_phase_three",
+               [](TextEditTest *, TXEDIT tx) { tx_get_line(tx, 0, 3, 0, nullptr); }, 64045},
         Misuse{"create_without_window",
                [](TextEditTest *t, TXEDIT) {
                  RECT r{0, 0, 10, 10};
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                  tx_create(tx_get_window(tx), nullptr, 0, &_FIXED_FONT, 0, 0);
                },
                64326},
-        Misuse{"wrap_with_zero_margin",
-               [](TextEditTest *, TXEDIT tx) { tx_set_margin(tx, 0); }, 64025}),
+        Misuse{"wrap_with_zero_margin", [](TextEditTest *, TXEDIT tx) { tx_set_margin(tx, 0); },
+               64025}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

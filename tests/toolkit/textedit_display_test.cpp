@@ -12,11 +12,9 @@
 namespace {
 
 // A full repaint of the window, as the program's update handler does it.
-QImage repainted(TextEditTest *t, WINDOW win) {
+void repaint_all(WINDOW win) {
   invalidate_rect(win, nullptr);
   spine_pump();
-  (void)t;
-  return QImage();
 }
 
 struct EditRow {
@@ -34,16 +32,16 @@ class TextEditRedraw : public TextEditTest, public ::testing::WithParamInterface
 };
 
 TEST_P(TextEditRedraw, IncrementalDrawingEqualsARepaint) {
-  TXEDIT tx = make(GetParam().attrib, (int16_t)width(std::string(12, 'x')),
-                   0, RECT{10, 10, 130, 250});
+  TXEDIT tx =
+      make(GetParam().attrib, (int16_t)width(std::string(12, 'x')), 0, RECT{10, 10, 130, 250});
   for (int k = 0; k < 12; k++)
-    tx_add_par(tx, (uint16_t)k, (std::string("para ") + std::to_string(k) + " some words here").c_str());
+    tx_add_par(tx, (uint16_t)k,
+               (std::string("para ") + std::to_string(k) + " some words here").c_str());
   spine_pump();
   GetParam().edit(this, tx);
   spine_pump();
   QImage incremental = image().copy();
-  if (getenv("TX_SAVE")) incremental.save(QString("/tmp/tx_") + GetParam().name + ".png");
-  repainted(this, win);
+  repaint_all(win);
   QImage full = image().copy();
   ASSERT_EQ(incremental.size(), full.size());
   int differ = 0, first_x = -1, first_y = -1;
@@ -61,70 +59,72 @@ void go(TextEditTest *, TXEDIT tx, uint16_t p, uint16_t l, uint16_t c) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextEditRedraw,
-    ::testing::Values(
-        EditRow{"typing_that_wraps", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  go(t, tx, 1, 0, 3);
-                  static_cast<TextEditRedraw *>(t)->type("inserted words that wrap ");
-                }},
-        EditRow{"enter_in_the_middle", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  go(t, tx, 2, 1, 2);
-                  static_cast<TextEditRedraw *>(t)->key(13);
-                  static_cast<TextEditRedraw *>(t)->key(13);
-                }},
-        EditRow{"backspace_joins", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  go(t, tx, 3, 0, 0);
-                  static_cast<TextEditRedraw *>(t)->key(8);
-                  static_cast<TextEditRedraw *>(t)->key(8);
-                }},
-        EditRow{"delete_across_paragraphs", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  tx_set_sel(tx, 1, 0, 2, 4, 1, 1);
-                  static_cast<TextEditRedraw *>(t)->command(TXM_CLEAR);
-                }},
-        EditRow{"delete_lines_within_a_paragraph", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  tx_set_sel(tx, 2, 0, 1, 2, 2, 1);
-                  static_cast<TextEditRedraw *>(t)->key(127);
-                }},
-        EditRow{"selection_shown", TXA_WRAP,
-                [](TextEditTest *, TXEDIT tx) { tx_set_sel(tx, 0, 1, 2, 3, 0, 4); }},
-        EditRow{"scrolled_then_typed", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  tx_vscroll(tx, -5);
-                  go(t, tx, 6, 0, 0);
-                  static_cast<TextEditRedraw *>(t)->type("abc ");
-                  static_cast<TextEditRedraw *>(t)->key(13);
-                  tx_vscroll(tx, 2);
-                }},
-        EditRow{"paragraph_added_above_the_view", TXA_WRAP,
-                [](TextEditTest *, TXEDIT tx) {
-                  tx_vscroll(tx, -6);
-                  tx_add_par(tx, 0, "new first paragraph with words");
-                  tx_del_par(tx, 2);
-                }},
-        EditRow{"typing_past_the_bottom", TXA_WRAP | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  go(t, tx, 11, 0, 9999);
-                  static_cast<TextEditRedraw *>(t)->type(" and more words at the end");
-                }},
-        EditRow{"no_wrap_scrolled_sideways", TXA_AUTO_H | TXA_AUTO_V,
-                [](TextEditTest *t, TXEDIT tx) {
-                  go(t, tx, 0, 0, 9999);
-                  static_cast<TextEditRedraw *>(t)->type(" a long line that runs on and on past the edge");
-                  tx_set_sel(tx, 1, 0, 2, 1, 0, 8);
-                }},
-        EditRow{"border_and_colours", TXA_WRAP | TXA_BORDER,
-                [](TextEditTest *t, TXEDIT tx) {
-                  tx_set_colors(tx, QAR_COLOR_WHITE, QAR_COLOR_DARK_GRAY, QAR_COLOR_BLACK);
-                  tx_set_border(tx, nullptr);
-                  invalidate_rect(tx_get_window(tx), nullptr);
-                  spine_pump();
-                  go(t, tx, 0, 0, 2);
-                  static_cast<TextEditRedraw *>(t)->type("xy");
-                }}),
+    ::testing::Values(EditRow{"typing_that_wraps", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                go(t, tx, 1, 0, 3);
+                                static_cast<TextEditRedraw *>(t)->type("inserted words that wrap ");
+                              }},
+                      EditRow{"enter_in_the_middle", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                go(t, tx, 2, 1, 2);
+                                static_cast<TextEditRedraw *>(t)->key(13);
+                                static_cast<TextEditRedraw *>(t)->key(13);
+                              }},
+                      EditRow{"backspace_joins", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                go(t, tx, 3, 0, 0);
+                                static_cast<TextEditRedraw *>(t)->key(8);
+                                static_cast<TextEditRedraw *>(t)->key(8);
+                              }},
+                      EditRow{"delete_across_paragraphs", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                tx_set_sel(tx, 1, 0, 2, 4, 1, 1);
+                                static_cast<TextEditRedraw *>(t)->command(TXM_CLEAR);
+                              }},
+                      EditRow{"delete_lines_within_a_paragraph", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                tx_set_sel(tx, 2, 0, 1, 2, 2, 1);
+                                static_cast<TextEditRedraw *>(t)->key(127);
+                              }},
+                      EditRow{"selection_shown", TXA_WRAP,
+                              [](TextEditTest *, TXEDIT tx) { tx_set_sel(tx, 0, 1, 2, 3, 0, 4); }},
+                      EditRow{"scrolled_then_typed", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                tx_vscroll(tx, -5);
+                                go(t, tx, 6, 0, 0);
+                                static_cast<TextEditRedraw *>(t)->type("abc ");
+                                static_cast<TextEditRedraw *>(t)->key(13);
+                                tx_vscroll(tx, 2);
+                              }},
+                      EditRow{"paragraph_added_above_the_view", TXA_WRAP,
+                              [](TextEditTest *, TXEDIT tx) {
+                                tx_vscroll(tx, -6);
+                                tx_add_par(tx, 0, "new first paragraph with words");
+                                tx_del_par(tx, 2);
+                              }},
+                      EditRow{"typing_past_the_bottom", TXA_WRAP | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                go(t, tx, 11, 0, 9999);
+                                static_cast<TextEditRedraw *>(t)->type(
+                                    " and more words at the end");
+                              }},
+                      EditRow{"no_wrap_scrolled_sideways", TXA_AUTO_H | TXA_AUTO_V,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                go(t, tx, 0, 0, 9999);
+                                static_cast<TextEditRedraw *>(t)->type(
+                                    " a long line that runs on and on past the edge");
+                                tx_set_sel(tx, 1, 0, 2, 1, 0, 8);
+                              }},
+                      EditRow{"border_and_colours", TXA_WRAP | TXA_BORDER,
+                              [](TextEditTest *t, TXEDIT tx) {
+                                tx_set_colors(tx, QAR_COLOR_WHITE, QAR_COLOR_DARK_GRAY,
+                                              QAR_COLOR_BLACK);
+                                tx_set_border(tx, nullptr);
+                                invalidate_rect(tx_get_window(tx), nullptr);
+                                spine_pump();
+                                go(t, tx, 0, 0, 2);
+                                static_cast<TextEditRedraw *>(t)->type("xy");
+                              }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TextEditTest, TextIsDrawnInItsLineAndNothingOutsideTheView) {

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"lf_and_cr_lines", TXA_WRAP, 0, "[]", 1, "a\nb\rc", "[a|b|c]", "2.0.1-2.0.1"},
         PasteRow{"ending_with_a_line_end", TXA_WRAP, 0, "[]", 1, "a\r\n", "[a|]", "1.0.0-1.0.0"},
         PasteRow{"into_an_empty_editor", TXA_WRAP, 0, "", 0, "x\r\ny", "x|y", "1.0.1-1.0.1"},
-        PasteRow{"one_paragraph_joins", TXA_WRAP | TXA_ONE_PARAGRAPH, 0, "[]", 1, "a\r\nb",
-                 "[ab]", "0.0.3-0.0.3"},
+        PasteRow{"one_paragraph_joins", TXA_WRAP | TXA_ONE_PARAGRAPH, 0, "[]", 1, "a\r\nb", "[ab]",
+                 "0.0.3-0.0.3"},
         PasteRow{"three_below_the_limit", TXA_WRAP, 8, "abcde", 5, "0123456789", "abcde012",
                  "0.0.8-0.0.8"},
         PasteRow{"read_only_refuses", TXA_WRAP | TXA_READ_ONLY, 0, "[]", 1, "a", "[]",
@@ -157,18 +157,15 @@ TEST_P(TextEditMenu, EditItemsFollowSelectionAndAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextEditMenu,
-    ::testing::Values(MenuRow{"nothing_selected", TXA_WRAP, false, false, false, true, false},
-                      MenuRow{"selected", TXA_WRAP, true, true, true, true, true},
-                      MenuRow{"read_only", TXA_WRAP | TXA_READ_ONLY, true, false, true, false,
-                              false},
-                      MenuRow{"no_copy_no_cut", TXA_WRAP | TXA_NO_COPY | TXA_NO_CUT, true, false,
-                              false, true, true},
-                      MenuRow{"no_paste", TXA_WRAP | TXA_NO_PASTE, false, false, false, false,
-                              false},
-                      MenuRow{"clear_any", TXA_WRAP | TXA_CLEAR_ANY, false, false, false, true,
-                              true},
-                      MenuRow{"keep_menu", TXA_WRAP | TXA_KEEP_MENU, false, true, true, true,
-                              true}),
+    ::testing::Values(
+        MenuRow{"nothing_selected", TXA_WRAP, false, false, false, true, false},
+        MenuRow{"selected", TXA_WRAP, true, true, true, true, true},
+        MenuRow{"read_only", TXA_WRAP | TXA_READ_ONLY, true, false, true, false, false},
+        MenuRow{"no_copy_no_cut", TXA_WRAP | TXA_NO_COPY | TXA_NO_CUT, true, false, false, true,
+                true},
+        MenuRow{"no_paste", TXA_WRAP | TXA_NO_PASTE, false, false, false, false, false},
+        MenuRow{"clear_any", TXA_WRAP | TXA_CLEAR_ANY, false, false, false, true, true},
+        MenuRow{"keep_menu", TXA_WRAP | TXA_KEEP_MENU, false, true, true, true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TextEditEdit, PasteIsEnabledAfterCopy) {

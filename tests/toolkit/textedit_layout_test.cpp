@@ -30,12 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrapRow{"at_the_last_space", TXA_WRAP, 10, "aaaa bbbb cccc", {"aaaa bbbb ", "cccc"}},
         WrapRow{"exactly_the_margin", TXA_WRAP, 5, "abcde", {"abcde"}},
-        WrapRow{"long_word_broken_at_the_margin", TXA_WRAP, 4, "abcdefghij",
-                {"abcd", "efgh", "ij"}},
-        WrapRow{"spaces_stay_with_their_line", TXA_WRAP, 6, "ab        cd",
-                {"ab        ", "cd"}},
+        WrapRow{
+            "long_word_broken_at_the_margin", TXA_WRAP, 4, "abcdefghij", {"abcd", "efgh", "ij"}},
+        WrapRow{"spaces_stay_with_their_line", TXA_WRAP, 6, "ab        cd", {"ab        ", "cd"}},
         WrapRow{"never_before_a_run_of_spaces", TXA_WRAP, 4, "abc   defg", {"abc   ", "defg"}},
-        WrapRow{"only_spaces_break_inside_the_run", TXA_WRAP, 4, std::string(10, ' '),
+        WrapRow{"only_spaces_break_inside_the_run",
+                TXA_WRAP,
+                4,
+                std::string(10, ' '),
                 {"    ", "    ", "  "}},
         WrapRow{"no_wrap_one_line", 0, 4, "aaaa bbbb cccc dddd", {"aaaa bbbb cccc dddd"}}),
     [](const auto &info) { return std::string(info.param.name); });

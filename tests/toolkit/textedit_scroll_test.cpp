@@ -52,7 +52,8 @@ TEST_P(TextEditVScroll, OriginStaysWithinTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextEditVScroll,
-    ::testing::Values(VScrollRow{"forward_stops_with_the_last_line_at_the_bottom", 10, -100, 0, 7, 7},
+    ::testing::Values(VScrollRow{"forward_stops_with_the_last_line_at_the_bottom", 10, -100, 0, 7,
+                                 7},
                       VScrollRow{"back_stops_at_the_start", 10, -4, 100, 4, 0},
                       VScrollRow{"short_text_does_not_scroll", 2, -5, 5, 0, 0},
                       VScrollRow{"back_three_from_line_ten", 20, -10, 3, 10, 7}),

@@ -9,9 +9,10 @@
 
 Prints one line per fault (file:line: what) and exits 1 when there is one.
 
-The layers, from the top: the program (drawprog/) sees the toolkit's public
-interface (toolkit/api.h, toolkit/api/) and the headers of its direct
-platform calls; the toolkit (toolkit/) sees itself and the platform's public
+The layers, from the top: the program (drawprog/) and the example programs
+(examples/) see the toolkit's public interface (toolkit/api.h,
+toolkit/api/), their own headers and the headers of their direct platform
+calls; the toolkit (toolkit/) sees itself and the platform's public
 headers (platform/pm*.h); the toolkit's public interface stands alone; the
 platform (platform/) sees itself and Qt.  Only the platform, the tests and
 the tools (tests/, tools/, bench/, fuzz/) may include Qt.  The build enforces
@@ -28,7 +29,8 @@ import shlex
 import sys
 
 # The folders a quoted or angled include can name in the tree.
-TREE_TOPS = ("platform", "toolkit", "drawprog", "tools", "tests", "bench", "fuzz", "resources")
+TREE_TOPS = ("platform", "toolkit", "drawprog", "examples", "tools", "tests", "bench", "fuzz",
+             "resources")
 # Folders whose files may include Qt.
 QT_ALLOWED = ("platform/", "tests/", "tools/", "bench/", "fuzz/")
 SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hpp", ".inc")
@@ -61,6 +63,7 @@ def is_qt(name):
 LAYERS = (
     ("toolkit interface", is_toolkit_api),
     ("program", lambda p: p.startswith("drawprog/")),
+    ("example", lambda p: p.startswith("examples/")),
     ("toolkit", lambda p: p.startswith("toolkit/")),
     ("platform", lambda p: p.startswith("platform/")),
 )
@@ -69,6 +72,7 @@ LAYERS = (
 ALLOWED = {
     "toolkit interface": is_toolkit_api,
     "program": lambda t: t.startswith("drawprog/") or is_toolkit_api(t) or t in PROGRAM_PLATFORM,
+    "example": lambda t: t.startswith("examples/") or is_toolkit_api(t) or t in PROGRAM_PLATFORM,
     "toolkit": lambda t: t.startswith("toolkit/") or is_public_platform(t),
     "platform": lambda t: t.startswith("platform/"),
 }
@@ -76,6 +80,7 @@ ALLOWED = {
 WHY = {
     "toolkit interface": "the toolkit's interface includes only itself",
     "program": "the program sees toolkit/api.h, toolkit/api/ and its direct platform calls' headers",
+    "example": "an example sees toolkit/api.h, toolkit/api/ and its direct platform calls' headers",
     "toolkit": "the toolkit sees itself and the platform's pm*.h only",
     "platform": "the platform includes nothing above it",
 }
