@@ -7,6 +7,7 @@
 #include "platform/internal/surface.h"
 #include "platform/internal/wm_auto.h"
 #include "spine_fixture.h"
+#include "toolkit/windows/internal.h"
 
 namespace {
 TextEditTest *current;
@@ -36,6 +37,12 @@ void TextEditTest::SetUp() {
   set_front_window(win);
   spine_pump();
   font = _FIXED_FONT;
+}
+
+void TextEditTest::TearDown() {
+  if (win && win_is_valid(win)) close_window(win);
+  spine_pump();
+  current = nullptr;
 }
 
 TXEDIT TextEditTest::make(int16_t attrib, int16_t margin, uint16_t limit, RECT border) {

@@ -24,6 +24,9 @@ class TextEditTest : public ::testing::Test {
  protected:
   static constexpr int W = 300, H = 200;  // client size
   void SetUp() override;
+  // Closes the window while its events still reach tx_event, which frees
+  // its editors.
+  void TearDown() override;
   // An editor over (left, top)-(right, bottom) of the window.
   TXEDIT make(int16_t attrib = TXA_WRAP, int16_t margin = 0, uint16_t limit = 0,
               RECT border = RECT{10, 10, 170, 290});
