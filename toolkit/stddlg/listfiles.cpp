@@ -7,6 +7,7 @@
 #include "platform/pmdos.h"
 #include "toolkit/core/internal.h"
 #include "toolkit/stddlg/internal.h"
+#include "toolkit/util/internal.h"
 
 const char LIST_DIRS_ONLY[5] = {'/', 1, 2, 3, 0};
 const char *_NPD_LIST_FILES_PAT = "*.*";
@@ -32,14 +33,16 @@ static SLIST_VALUE ext_value(const char *ext) {
   return (SLIST_VALUE)v;
 }
 
-// Adds one entry; 0 when the list refused it.
-static int16_t add_entry(SLIST list, char key, const char *text, SLIST_VALUE value, int16_t keyed) {
+// Appends one entry behind *tail (the list is sorted once when complete);
+// 0 when the list refused it.
+static int16_t add_entry(SLIST list, SLIST_ELT *tail, char key, const char *text, SLIST_VALUE value,
+                         int16_t keyed) {
   char buf[CCHMAXFINDNAME + 4];
   if (keyed)
     snprintf(buf, sizeof buf, "%c%s", key, text);
   else
     snprintf(buf, sizeof buf, "%s", text);
-  return slist_add_sorted(list, buf, value, 0, 0);
+  return slist_append(list, tail, buf, value);
 }
 
 // Takes the sort keys off again.
@@ -50,7 +53,7 @@ static void drop_keys(SLIST list) {
   }
 }
 
-static int16_t add_drives(SLIST list, int16_t keyed) {
+static int16_t add_drives(SLIST list, SLIST_ELT *tail, int16_t keyed) {
   USHORT current = 0;
   ULONG map = 0;
   if (DosQCurDisk(&current, &map) != DOSERR_NONE) return 1;
@@ -58,7 +61,7 @@ static int16_t add_drives(SLIST list, int16_t keyed) {
     if (!(map & (1ul << d))) continue;
     char text[8];
     snprintf(text, sizeof text, "[-%c-]", 'A' + d);
-    if (!add_entry(list, KEY_DRIVE, text, 0, keyed)) return 0;
+    if (!add_entry(list, tail, KEY_DRIVE, text, 0, keyed)) return 0;
   }
   return 1;
 }
@@ -79,6 +82,7 @@ SLIST list_files(const char *type, const char *pattern, int16_t dirs) {
 
   static FILEFINDBUF found;  // large; the listing is not re-entered
   HDIR hdir = HDIR_NONE;
+  SLIST_ELT tail = NULL;
   USHORT rc = DosFindFirst("*.*", &hdir, attr, &found);
   int16_t ok = 1;
   for (; ok && rc == DOSERR_NONE; rc = DosFindNext(hdir, &found)) {
@@ -94,18 +98,20 @@ SLIST list_files(const char *type, const char *pattern, int16_t dirs) {
     if (brackets && is_dir) {
       char text[CCHMAXFINDNAME + 2];
       snprintf(text, sizeof text, "[%s]", name);
-      ok = add_entry(list, strcmp(name, "..") == 0 ? KEY_PARENT : KEY_DIR, text, ext_value(ext),
-                     keyed);
+      ok = add_entry(list, &tail, strcmp(name, "..") == 0 ? KEY_PARENT : KEY_DIR, text,
+                     ext_value(ext), keyed);
     } else {
-      ok = add_entry(list, KEY_FILE, name, ext_value(ext), keyed);
+      ok = add_entry(list, &tail, KEY_FILE, name, ext_value(ext), keyed);
     }
   }
   if (hdir != HDIR_NONE) DosFindClose(hdir);
-  if (ok && drives) ok = add_drives(list, keyed);
+  if (ok && drives) ok = add_drives(list, &tail, keyed);
   if (!ok) {
     slist_dispose(list);
     return NULL;
   }
+  // The sort keys order files, the parent, the directories, the drives.
+  slist_sort(list, 0);
   if (keyed) drop_keys(list);
   return list;
 }

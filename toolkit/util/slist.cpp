@@ -247,3 +247,35 @@ int16_t slist_append(SLIST list, SLIST_ELT *tail, const char *s, SLIST_VALUE val
   *tail = e;
   return 1;
 }
+
+// Bottom-up merge sort of the chain: runs of 1, 2, 4, ... elements are
+// merged pairwise until one run is left.  n log n comparisons and no
+// memory, where n sorted insertions would walk the list n times; equal
+// strings keep their order.
+void slist_sort(SLIST list, int16_t case_sensitive) {
+  if (!list || !list->first) return;
+  for (size_t run = 1;; run *= 2) {
+    SLIST_ELT rest = list->first, *out = &list->first;
+    size_t merges = 0;
+    while (rest) {
+      merges++;
+      SLIST_ELT a = rest, b = rest;
+      size_t na = 0, nb = run;
+      while (na < run && b) na++, b = b->next;
+      while (na > 0 || (nb > 0 && b)) {
+        bool take_a = na > 0 && (nb == 0 || !b ||
+                                 compare(elt_text(a), elt_text(b), case_sensitive != 0) <= 0);
+        SLIST_ELT e = take_a ? a : b;
+        if (take_a)
+          a = a->next, na--;
+        else
+          b = b->next, nb--;
+        *out = e;
+        out = &e->next;
+      }
+      rest = b;
+    }
+    *out = nullptr;
+    if (merges <= 1) return;
+  }
+}
