@@ -218,3 +218,41 @@ TEST_F(TextEdit, KeysTheEditorDoesNotKnowAreLeftToTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paragraph whose block cannot grow any more takes no more characters,
+// as one at its limit does; the program goes on.
+TEST_F(TextEdit, FullBlockRefusesTypingLikeTheLimit) {
+  TXEDIT tx = make(0);  // one line a paragraph: no line table
+  std::string big(65520, 'a');
+  ASSERT_EQ(tx_add_par(tx, 0, big.c_str()), 1);
+  tx_set_sel(tx, 0, 0, 65535, 0, 0, 65535);
+  type(std::string(40, 'b'));
+  std::string got = par(tx, 0);
+  EXPECT_GT(got.size(), big.size());  // some fitted
+  EXPECT_LT(got.size(), big.size() + 40);  // the rest was refused
+  EXPECT_EQ(got.substr(big.size()), std::string(got.size() - big.size(), 'b'));
+  _QARERRNO = 0;
+  EXPECT_EQ(tx_append(tx, 0, "more"), 0);
+  EXPECT_EQ(_QARERRNO, QERR_MEMORY);
+  EXPECT_EQ(par(tx, 0), got);
+}
+
+// More than a thousand lines in one paragraph: edits far down are drawn
+// like any other.
+TEST_F(TextEdit, EditsBeyondLineAThousand) {
+  TXEDIT tx = make(TXA_WRAP | TXA_AUTO_V, (int16_t)width("xxxx"));
+  std::string words;
+  for (int i = 0; i < 1200; i++) words += "abc ";
+  ASSERT_EQ(tx_add_par(tx, 0, words.c_str()), 1);
+  ASSERT_EQ(tx_get_num_par_lines(tx, 0), 1200);
+  tx_set_sel(tx, 0, 1100, 1, 0, 1100, 1);
+  type("zz");
+  key(13);
+  EXPECT_EQ(tx_get_num_pars(tx), 2);
+  EXPECT_EQ(par(tx, 0).size(), 1100u * 4 + 3);
+  EXPECT_EQ(lines(tx, 0).back(), "azz");
+}
+
+}  // namespace

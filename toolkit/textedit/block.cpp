@@ -24,7 +24,11 @@ bool txb_need(TX_RECORD *r, uint16_t k, int32_t n) {
   const int32_t missing = n - txb_free(block, lines);
   if (missing <= 0) return true;
   const uint32_t old_cap = txb(block)->capacity;
-  const uint32_t size = old_cap + TXB_HEADER + (((uint32_t)missing + 11u) & ~1u);
+  uint32_t size = old_cap + TXB_HEADER + (((uint32_t)missing + 11u) & ~1u);
+  // Near the largest block the room asked for still fits when the spare
+  // bytes do not: the block grows to the largest there is.
+  if (size > TXB_MAX_SIZE && old_cap + TXB_HEADER + (uint32_t)missing <= TXB_MAX_SIZE)
+    size = TXB_MAX_SIZE;
   if (size > TXB_MAX_SIZE) {
     _QARERRNO = QERR_MEMORY;
     return false;
