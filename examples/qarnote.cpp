@@ -201,7 +201,8 @@ static int16_t print_gateway(PRINT_FCN fn, int16_t a, int16_t b) { return fn(a, 
 // vertical scroll bar.
 static APPL_RECORD appl = {0, 0, "QAR-Note", WT_DOCUMENT, 1, 1, 0, 1, 0, 0};
 const VERSION_RECORD qarnote_version = {2, 2, 99, 2, 2, 99};
-const CALLBACK_TABLE qarnote_callbacks = {
-    &appl,     appl_init,      yes,         yes,          no_filter, key_hook, main_event,
-    forward,   no_help,        scroll_gateway, heap_free, heap_alloc, heap_realloc, heap_free,
-    heap_alloc, heap_realloc,  heap_size,   no_pmerror,   print_gateway};
+const CALLBACK_TABLE qarnote_callbacks = {&appl,        appl_init,      yes,          yes,
+                                          no_filter,    key_hook,       main_event,   forward,
+                                          no_help,      scroll_gateway, heap_free,    heap_alloc,
+                                          heap_realloc, heap_free,      heap_alloc,   heap_realloc,
+                                          heap_size,    no_pmerror,     print_gateway};

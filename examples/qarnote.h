@@ -6,13 +6,7 @@
 #include "toolkit/api.h"
 
 // Menu commands (menu * 256 + item).
-enum {
-  CMD_NEW = 257,
-  CMD_OPEN = 258,
-  CMD_SAVE = 259,
-  CMD_SAVE_AS = 260,
-  CMD_EXIT = 262
-};
+enum { CMD_NEW = 257, CMD_OPEN = 258, CMD_SAVE = 259, CMD_SAVE_AS = 260, CMD_EXIT = 262 };
 
 // The records dllmain starts the program with (qarnote.cpp).
 extern const CALLBACK_TABLE qarnote_callbacks;

@@ -5,8 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "qarnote.h"
 #include "platform/pmdos.h"  // host files by their DOS-style names
+#include "qarnote.h"
 
 static FILE_SPEC spec = {{""}, "TXT", ""};  // the file being edited ("": untitled)
 enum { PATH_MAX_LEN = 256 };                // a directory and a name fit

@@ -72,8 +72,7 @@ class QarNote : public ::testing::Test {
     QPoint p(sb->width() / 2, down ? sb->height() - 3 : 3);
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent e(t, QPointF(p), QPointF(p), QPointF(sb->mapToGlobal(p)), Qt::LeftButton,
-                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                    Qt::NoModifier);
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(sb, &e);
     }
     run("wait 3\nend\n");
@@ -88,13 +87,13 @@ TEST_F(QarNote, TypeCopyPasteAndScroll) {
   const int lh = line_height();
   // A double click in the middle of "beta" selects it; Copy puts it on the
   // clipboard.
-  std::string steps =
-      "mouse double \"QAR-Note*\" " + std::to_string(view.left + width("alpha be")) + " " +
-      std::to_string(view.top + lh / 2) +
-      "\nexpect-menu 516 enabled\nmenu 516\nexpect-clipboard \"beta\"\n"
-      // A click below the last line goes to the end of the text; Paste.
-      "mouse click \"QAR-Note*\" 40 " + std::to_string(view.top + 5 * lh) +
-      "\nmenu 517\nend\n";
+  std::string steps = "mouse double \"QAR-Note*\" " +
+                      std::to_string(view.left + width("alpha be")) + " " +
+                      std::to_string(view.top + lh / 2) +
+                      "\nexpect-menu 516 enabled\nmenu 516\nexpect-clipboard \"beta\"\n"
+                      // A click below the last line goes to the end of the text; Paste.
+                      "mouse click \"QAR-Note*\" 40 " +
+                      std::to_string(view.top + 5 * lh) + "\nmenu 517\nend\n";
   ASSERT_TRUE(run(steps));
   EXPECT_EQ(par(0), "alpha beta gamma");
   EXPECT_EQ(par(1), "second linebeta");

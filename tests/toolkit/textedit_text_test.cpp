@@ -230,7 +230,7 @@ TEST_F(TextEdit, FullBlockRefusesTypingLikeTheLimit) {
   tx_set_sel(tx, 0, 0, 65535, 0, 0, 65535);
   type(std::string(40, 'b'));
   std::string got = par(tx, 0);
-  EXPECT_GT(got.size(), big.size());  // some fitted
+  EXPECT_GT(got.size(), big.size());       // some fitted
   EXPECT_LT(got.size(), big.size() + 40);  // the rest was refused
   EXPECT_EQ(got.substr(big.size()), std::string(got.size() - big.size(), 'b'));
   _QARERRNO = 0;
