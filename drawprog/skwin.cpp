@@ -1,5 +1,5 @@
 // The view of a drawing: the program-wide view state, and the routes of
-// scrolling and repainting that do nothing yet.
+// scrolling that do nothing yet.
 #include "drawprog/skwin.h"
 
 int16_t ruler_h, ruler_w;
@@ -8,5 +8,3 @@ int16_t print_mapped;
 void scroll(EVENT *ev) {}
 
 void jump(int16_t centre, POINT point, int16_t scroll) {}
-
-void draw_window(void) {}

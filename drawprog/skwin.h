@@ -87,7 +87,23 @@ void scroll(EVENT *ev);
 // nothing yet.
 void jump(int16_t centre, POINT point, int16_t scroll);
 
-// Repaints the current document's window (E_UPDATE).  Does nothing yet.
+// ---- The repaint and the rulers ------------------------------------------------
+// Repaints the current document's window (E_UPDATE): the tablet erased,
+// then, unless printing, the page edge, desk and rulers, and the drawing
+// with its handles on top.  The window's tools are left as they were.
 void draw_window(void);
+// Draws the page's right and bottom edges and the grey desk beyond them;
+// answers the tablet.  Leaves clipping removed.
+void page_edge(RECT *tablet);
+// The page edge, the desk and, when shown, the rulers (each band only
+// where the repaint needs it); leaves clipping set to the tablet.
+void draw_rulers(void);
+// The major ruler steps in world units: one unit, doubled until the ticks
+// are more than 2 * min pixels apart both ways (assertion
+// "reasonable_incr" when nine tries are not enough).
+void reasonable_incr(int32_t *inc_h, int32_t *inc_v, int16_t min);
+// The ruler label of a world coordinate in units: 1000 gives "1", 2500
+// "2.5", 500 ".5", 0 "0".  The text lives until the next call.
+const char *ruler_label(int16_t x);
 
 #endif
