@@ -12,6 +12,7 @@
 //   obj_psel/empty      a plain click where no object lies (walks the list
 //                       and deselects all)
 //   obj_psel/stack      control-clicks stepping down a stack of objects
+//   selection/all_then_none  Select All, then Deselect All
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -182,6 +183,16 @@ void psel_stack(benchmark::State &st) {
   st.SetItemsProcessed(st.iterations() * SHAPES);
 }
 
+// Edit > Select All and Deselect All: 80,000 handles made, drawn, erased
+// and released.
+void select_and_deselect(benchmark::State &st) {
+  for (auto _ : st) {
+    select_all();
+    deselect_all();
+  }
+  st.SetItemsProcessed(st.iterations() * SHAPES);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -193,6 +204,8 @@ int main(int argc, char **argv) {
   benchmark::RegisterBenchmark("repaint/damage_50", repaint_damage)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("obj_psel/empty", psel_empty)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("obj_psel/stack", psel_stack)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("selection/all_then_none", select_and_deselect)
+      ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
