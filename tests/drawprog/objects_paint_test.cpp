@@ -146,7 +146,7 @@ TEST_F(Paint, InchRulersTickEveryQuarterAndLabelEveryInch) {
     EXPECT_EQ(RunUp(Device(POINT{0, (int16_t)(x + 500)}).h, ruler_h), half + 1) << inch;
     EXPECT_EQ(RunUp(Device(POINT{0, (int16_t)(x + 250)}).h, ruler_h), quarter + 1) << inch;
     EXPECT_EQ(RunUp(Device(POINT{0, (int16_t)(x + 750)}).h, ruler_h), quarter + 1) << inch;
-    char label[4];
+    char label[8];
     snprintf(label, sizeof label, "%d", inch);
     EXPECT_TRUE(ShowsText(label, (int16_t)(h + 3), ascent, ascent)) << "label " << label;
   }
