@@ -19,7 +19,8 @@ static void path_of(char *buf, size_t size) {
   snprintf(buf, size, "%s%s%s", dir, n && dir[n - 1] != '\\' ? "\\" : "", spec.name);
 }
 
-void file_set_title(void) { set_doc_title(_STD_WIN, spec.name[0] ? spec.name : NULL); }
+// "QAR-Note - NOTES.TXT", or "QAR-Note - (Untitled)".
+void file_set_title(void) { set_doc_title(_STD_WIN, spec.name[0] ? spec.name : "Untitled"); }
 
 // The file's lines as paragraphs; 0 (after an alert) when it cannot be read
 // or does not fit the editor.

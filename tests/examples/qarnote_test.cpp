@@ -81,7 +81,9 @@ class QarNote : public ::testing::Test {
 };
 
 TEST_F(QarNote, TypeCopyPasteAndScroll) {
-  ASSERT_TRUE(run("type \"alpha beta gamma\\nsecond line\"\nend\n"));
+  ASSERT_TRUE(
+      run("expect-window \"QAR-Note - (Untitled)\"\n"
+          "type \"alpha beta gamma\\nsecond line\"\nend\n"));
   EXPECT_EQ(tx_get_num_pars(editor), 2);
   RECT view = *tx_get_view(editor);
   const int lh = line_height();
