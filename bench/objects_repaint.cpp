@@ -9,6 +9,8 @@
 //   repaint/full        the whole window invalidated and repainted
 //   repaint/damage_50   a 50 x 50 pixel square invalidated and repainted:
 //                       objects outside it are skipped by their cached area
+//   repaint/damage_50_desk  the same square on the desk: every object is
+//                       skipped, what is left is the cost of the test
 //   obj_psel/empty      a plain click where no object lies (walks the list
 //                       and deselects all)
 //   obj_psel/stack      control-clicks stepping down a stack of objects
@@ -168,6 +170,12 @@ void repaint_damage(benchmark::State &st) {
   repaint(st, &r);
 }
 
+// The same square on the desk beyond the page: every object is skipped.
+void repaint_damage_desk(benchmark::State &st) {
+  RECT r = {400, 1100, 450, 1150};
+  repaint(st, &r);
+}
+
 void psel_empty(benchmark::State &st) {
   // Beyond the page: nothing lies there.
   POINT where = {30000, 30000};
@@ -202,6 +210,8 @@ int main(int argc, char **argv) {
   }
   benchmark::RegisterBenchmark("repaint/full", repaint_full)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("repaint/damage_50", repaint_damage)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("repaint/damage_50_desk", repaint_damage_desk)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("obj_psel/empty", psel_empty)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("obj_psel/stack", psel_stack)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("selection/all_then_none", select_and_deselect)
