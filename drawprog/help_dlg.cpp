@@ -18,6 +18,7 @@ enum {
   HELP_SHOW_TOPIC = 50,  // sent to a text dialog: show the topic in its app data
   HELP_REFRESH = 1001,   // sent to the topics dialog: a text dialog closed
   HELP_RECENT_MAX = 10,
+  HELP_CASCADE = 24,  // pixels between cascaded text dialogs
 };
 
 static WINDOW topics_dlg;
@@ -155,12 +156,30 @@ static void text_gone(WINDOW self) {
   if (topics_dlg) dlg_callback(topics_dlg, HELP_REFRESH);
 }
 
+// A further text dialog opens a little below and to the right of the most
+// recent one, so that it does not hide it exactly.
+static void cascade_text_dialog(WINDOW dlg) {
+  WINDOW prev = recent_top();
+  if (prev == NULL || prev == dlg) return;
+  POINT corner = {0, 0};
+  local_global(prev, &corner, 1);
+  RECT size;
+  get_client_rect(dlg, &size);
+  RECT r;
+  r.top = (int16_t)(corner.v + HELP_CASCADE);
+  r.left = (int16_t)(corner.h + HELP_CASCADE);
+  r.bottom = (int16_t)(r.top + size.bottom);
+  r.right = (int16_t)(r.left + size.right);
+  move_window(dlg, &r);
+}
+
 int16_t cb_help_text(int16_t item_id, DLG_EVENT *dlg_ev) {
   WINDOW self = dlg_ev->dlg_win;
   int16_t t = (int16_t)get_app_data(self);
   switch (item_id) {
   case DLG_ID_INIT:
     if (!help_fill_list(self, t)) return 0;
+    cascade_text_dialog(self);
     recent_push(self);
     open_count++;
     return 1;

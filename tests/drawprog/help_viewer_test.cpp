@@ -4,6 +4,7 @@
 // read anew after the last help dialog closed.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -195,6 +196,44 @@ TEST_F(HelpViewer, ElevenTextDialogsListTen) {
   ASSERT_TRUE(Run(steps + "expect-window T10")) << Message();
   EXPECT_EQ(help_open_count(), 12);
   EXPECT_EQ(help_recent_count(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The window titled title, from the toolkit's list of windows.
+WINDOW Titled(const char *title) {
+  SLIST list = list_windows();
+  WINDOW found = nullptr;
+  for (SLIST_ELT e = slist_first(list); e; e = slist_next(list, e)) {
+    SLIST_VALUE v = 0;
+    const char *t = slist_get(list, e, &v);
+    if (t && strcmp(t, title) == 0) found = (WINDOW)v;
+  }
+  slist_dispose(list);
+  return found;
+}
+
+TEST_F(HelpViewer, AFreshTextDialogOpensBesideTheLastOne) {
+  ASSERT_TRUE(Write("QAR-Draw.hlp", kTwo));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(
+      Run("key f1\ndialog select 4 0 double\nactivate \"Help Topics\"\n"
+          "dialog check 6 on\ndialog select 4 1 double\nexpect-window Beta"))
+      << Message();
+  WINDOW alpha = Titled("Alpha"), beta = Titled("Beta");
+  ASSERT_NE(alpha, nullptr);
+  ASSERT_NE(beta, nullptr);
+  POINT a = {0, 0}, b = {0, 0};
+  local_global(alpha, &a, 1);
+  local_global(beta, &b, 1);
+  // A little below and to the right (the frame's border shifts the exact
+  // amount by a pixel or two).
+  EXPECT_GE(b.h - a.h, 16);
+  EXPECT_LE(b.h - a.h, 40);
+  EXPECT_GE(b.v - a.v, 16);
+  EXPECT_LE(b.v - a.v, 40);
 }
 
 }  // namespace

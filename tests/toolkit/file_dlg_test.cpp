@@ -14,6 +14,7 @@
 #include "platform/internal/wm_auto.h"
 #include "platform/pmauto.h"
 #include "platform/pmdlg.h"
+#include "platform/pmres.h"
 #include "toolkit/core/internal.h"
 #include "toolkit/stddlg/wfdlg.h"
 
@@ -392,6 +393,43 @@ TEST_F(FileDlg, RestoringWithoutASavedDirectoryIsAnInternalError) {
   save_dir();
   restore_dir();  // a restored directory is forgotten
   EXPECT_EXIT(restore_dir(), ::testing::ExitedWithCode(1), "Internal QAR Error: 36003-");
+}
+
+}  // namespace
+
+// ---- Templates that cannot be loaded --------------------------------------------------
+
+namespace {
+
+// The program's resources as the fixture registered them, less the file
+// dialogs' templates.
+void DropFileDialogs() {
+  static std::vector<PMRESOURCE> table;
+  table.clear();
+  const struct {
+    USHORT type, id;
+  } kept[] = {{RT_STRING, 9011}, {RT_MENU, 9001},   {RT_ACCELTABLE, 9001}, {RT_ICON, 9001},
+              {RT_DIALOG, 9051}, {RT_DIALOG, 9052}, {RT_DIALOG, 9053}};
+  for (const auto &k : kept) {
+    const BYTE *data = nullptr;
+    ULONG size = 0;
+    if (DosGetResource(0, k.type, k.id, &data, &size)) table.push_back({k.type, k.id, size, data});
+  }
+  PmResRegister(0, table.data(), (ULONG)table.size());
+}
+
+TEST_F(FileDlg, AnOpenDialogThatCannotBeShownIsAlerted) {
+  DropFileDialogs();
+  EXPECT_EQ(Open("expect-dialog 9052\n"
+                 "expect-item 5 text \"Can't put up dialog box [Resource ID = 9054]\"\n"
+                 "dialog press 1\nexpect-no-dialog\n"),
+            -1);
+}
+
+TEST_F(FileDlg, ASaveDialogThatCannotBeShownIsAnInternalError) {
+  DropFileDialogs();
+  EXPECT_EXIT(save_file_dlg(&spec, "x"), ::testing::ExitedWithCode(1),
+              "Internal QAR Error: 36006-");
 }
 
 }  // namespace
