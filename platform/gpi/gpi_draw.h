@@ -42,6 +42,33 @@ struct GpiArcFilter {
 void gpiDrawRowShape(GpiTarget *t, const GpiRowShape *s, const GpiInk *lineInk,
                      const GpiInk *areaInk, const GpiArcFilter *arc);
 
+// An arc filter as a sector of directions from the ellipse's centre, in the
+// ellipse's own coordinates (u, v) = ((x - cx) / a, (cy - row) / b), a and
+// b at least half a pixel (gpi_sector.cpp).  The sector runs from the start
+// direction s counter-clockwise to the end direction e, both widened by a
+// millionth of a degree, so pixels on its boundary rays belong to it however
+// the angles round.  A pixel p is inside when cross(s, p) >= 0 and
+// cross(p, e) >= 0 (sweeps up to 180 degrees) or when either holds (wider
+// sweeps); the centre itself counts as the direction of angle 0.
+struct GpiSector {
+  double cx, cy, ia, ib;  // centre; the inverse semi-axes
+  double sx, sy, ex, ey;  // start and end directions
+  bool full, wide;        // every direction; more than half the circle
+  bool centre;            // whether the centre pixel is inside
+  double maxSin, minSin;  // the sector's extremes of sin(angle)
+  double reach;           // bound of |(u, v)| for the shape's pixels
+};
+void gpiSectorInit(GpiSector *sec, const GpiRowShape *s, const GpiArcFilter *arc);
+// One pixel, decided on its own: the reference of the runs below.
+bool gpiSectorHas(const GpiSector *sec, long long x, long long row);
+// Rows outside top..bottom hold no pixel of the shape inside the sector.
+void gpiSectorRows(const GpiSector *sec, long long *top, long long *bottom);
+// The runs of columns a..b of a row inside the sector, left to right, into
+// out (at most GPI_SECTOR_RUNS); returns their number.
+enum { GPI_SECTOR_RUNS = 3 };
+int gpiSectorRuns(const GpiSector *sec, long long row, long long a, long long b,
+                  long long out[][2]);
+
 // Polygon filling of figures (device points), even-odd or non-zero.
 void gpiEdgesClear(GpiPS *ps);
 void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n);

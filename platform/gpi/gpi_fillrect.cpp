@@ -3,11 +3,9 @@
 
 // Paints device rectangle [xLeft, xRight) x [yBottom, yTop) with ink.
 static void paintRect(GpiTarget *t, const GpiInk *ink, const RECTL &r) {
-  long long top = (long long)t->height - r.yTop, bottom = (long long)t->height - 1 - r.yBottom;
-  if (top < t->bbox.top()) top = t->bbox.top();
-  if (bottom > t->bbox.bottom()) bottom = t->bbox.bottom();
-  for (long long row = top; row <= bottom; row++)
-    gpiSpan(t, ink, (int)row, r.xLeft, (long long)r.xRight - 1);
+  const long long top = (long long)t->height - r.yTop,
+                  bottom = (long long)t->height - 1 - r.yBottom;
+  gpiBlock(t, ink, top, bottom, r.xLeft, (long long)r.xRight - 1);
 }
 
 static BOOL drawRect(GpiPS *ps, const RECTL *prcl, const GpiInk *ink) {

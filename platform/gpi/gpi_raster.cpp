@@ -1,6 +1,9 @@
 // Inks from a presentation space's attributes, and the clipped span and
 // pixel writers all primitives end in.
+#include <algorithm>
+
 #include "platform/gpi/gpi_raster.h"
+#include "platform/gpi/gpi_span.h"
 
 static uint32_t colorOf(const GpiPS *ps, LONG color, bool background) {
   uint32_t rgb;
@@ -76,34 +79,55 @@ void gpiEnd(GpiTarget *t) {
     t->surface->damaged(t->surface, QRect(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1)));
 }
 
-static inline void runOp(uint32_t *p, int n, GpiRop op) {
-  if (op.nop) return;
-  const uint32_t a = op.andMask, x = op.xorMask;
-  if (a == 0xFF000000u) {  // plain overpaint
-    const uint32_t v = 0xFF000000u | x;
-    for (int i = 0; i < n; i++) p[i] = v;
-    return;
-  }
-  for (int i = 0; i < n; i++) p[i] = (p[i] & a) ^ x;
+// n pixels of image row `row` from image column x, inside the clip.
+static void paintRun(GpiTarget *t, const GpiInk *ink, int row, int x, int n) {
+  uint32_t *p = t->bits + (qsizetype)row * t->stride + x;
+  const uint8_t cellRow = ink->cell ? ink->cell[(row + t->patRow) & 7] : 0xFF;
+  const int phase = (x + t->patCol) & 7;
+  if (gpiReferencePaths())
+    gpiSpanReference(p, n, ink, cellRow, phase);
+  else if (!ink->cell)
+    gpiSpanRop(p, n, ink->fg);
+  else
+    gpiSpanPattern(p, n, ink, cellRow, phase);
 }
 
-// Image columns x0..x1 of an image row, inside the clip.
-static void runInk(GpiTarget *t, const GpiInk *ink, int row, int x0, int x1) {
-  uint32_t *line = t->bits + (qsizetype)row * t->stride;
-  if (!ink->cell) {
-    runOp(line + x0, x1 - x0 + 1, ink->fg);
-  } else {
-    const uint8_t bits = ink->cell[(row + t->patRow) & 7];
-    const GpiRop fg = ink->fg, bg = ink->bg;
-    for (int x = x0; x <= x1; x++) {
-      const GpiRop &op = (bits >> (7 - ((x + t->patCol) & 7))) & 1 ? fg : bg;
-      if (!op.nop) line[x] = (line[x] & op.andMask) ^ op.xorMask;
-    }
-  }
+static void touch(GpiTarget *t, int x0, int x1, int r0, int r1) {
   if (x0 < t->dx0) t->dx0 = x0;
   if (x1 > t->dx1) t->dx1 = x1;
-  if (row < t->dy0) t->dy0 = row;
-  if (row > t->dy1) t->dy1 = row;
+  if (r0 < t->dy0) t->dy0 = r0;
+  if (r1 > t->dy1) t->dy1 = r1;
+}
+
+// Image rows r0..r1, image columns x0..x1, inside the clip.
+static void paintRows(GpiTarget *t, const GpiInk *ink, int r0, int r1, int x0, int x1) {
+  const int rows = r1 - r0 + 1, n = x1 - x0 + 1;
+  uint32_t *p = t->bits + (qsizetype)r0 * t->stride + x0;
+  if (gpiReferencePaths()) {
+    for (int row = r0; row <= r1; row++) paintRun(t, ink, row, x0, n);
+  } else if (!ink->cell) {
+    gpiBlockRop(p, t->stride, rows, n, ink->fg);
+  } else {
+    gpiBlockPattern(p, t->stride, rows, n, ink, r0 + t->patRow, (x0 + t->patCol) & 7);
+  }
+  touch(t, x0, x1, r0, r1);
+}
+
+void gpiBlock(GpiTarget *t, const GpiInk *ink, long long top, long long bottom, long long x0,
+              long long x1) {
+  if (ink->none) return;
+  top = std::max<long long>(top, t->bbox.top());
+  bottom = std::min<long long>(bottom, t->bbox.bottom());
+  x0 = std::max<long long>(x0, t->bbox.left()) + t->ox;  // image columns from here on
+  x1 = std::min<long long>(x1, t->bbox.right()) + t->ox;
+  if (top > bottom || x0 > x1) return;
+  for (int i = 0; i < t->nrects; i++) {
+    const QRect &r = t->rects[i];
+    const long long r0 = std::max<long long>(top, r.top()),
+                    r1 = std::min<long long>(bottom, r.bottom());
+    const long long a = std::max<long long>(x0, r.left()), b = std::min<long long>(x1, r.right());
+    if (r0 <= r1 && a <= b) paintRows(t, ink, (int)r0, (int)r1, (int)a, (int)b);
+  }
 }
 
 void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x1) {
@@ -114,7 +138,8 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
   x0 += t->ox;  // image columns from here on
   x1 += t->ox;
   if (t->nrects == 1) {
-    runInk(t, ink, row, (int)x0, (int)x1);
+    paintRun(t, ink, row, (int)x0, (int)(x1 - x0 + 1));
+    touch(t, (int)x0, (int)x1, row, row);
     return;
   }
   for (int i = 0; i < t->nrects; i++) {
@@ -122,7 +147,10 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
     if (row < r.top() || row > r.bottom()) continue;
     long long a = x0 > r.left() ? x0 : r.left();
     long long b = x1 < r.right() ? x1 : r.right();
-    if (a <= b) runInk(t, ink, row, (int)a, (int)b);
+    if (a <= b) {
+      paintRun(t, ink, row, (int)a, (int)(b - a + 1));
+      touch(t, (int)a, (int)b, row, row);
+    }
   }
 }
 

@@ -54,6 +54,9 @@ void gpiEnd(GpiTarget *t);
 
 // Inclusive span x0..x1 of image row `row`, clipped.
 void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x1);
+// The same span on every image row top..bottom, clipped once.
+void gpiBlock(GpiTarget *t, const GpiInk *ink, long long top, long long bottom, long long x0,
+              long long x1);
 void gpiPixelSlow(GpiTarget *t, const GpiInk *ink, long long x, long long row);
 inline void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row) {
   // Lines and outlines plot pixel by pixel: the single-rectangle clip and a

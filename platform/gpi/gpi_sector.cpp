@@ -1,0 +1,171 @@
+// Arc membership by cross products with the sector's boundary directions,
+// decided per pixel (the reference) or as runs of a row found by bisection.
+//
+// Why the runs are exact: on one row v is fixed and u grows with x, so each
+// of the two sides, sx v - sy u >= 0 and u ey - v ex >= 0, is a monotone
+// function of x even in floating point (every step is a correctly rounded,
+// monotone operation of x).  Each side therefore holds on a prefix or a
+// suffix of a run of columns, found by bisection with the very function the
+// per-pixel test uses, and the sector is their intersection (narrow) or
+// union (wide).  Only the centre breaks the order; it is split off.
+#include <cmath>
+
+#include "platform/gpi/gpi_draw.h"
+
+namespace {
+
+const double kTolerance = 1e-6;  // degrees the sector is widened by on each side
+
+double radians(double degrees) { return degrees * M_PI / 180.0; }
+
+// One evaluation of both sides, kept out of line so the bisection and the
+// per-pixel test run the same instructions (no differently fused products).
+__attribute__((noinline)) void sides(const GpiSector *sec, long long x, double v, bool *a,
+                                     bool *b) {
+  const double u = ((double)x - sec->cx) * sec->ia;
+  *a = sec->sx * v - sec->sy * u >= 0;  // cross(s, p) >= 0
+  *b = u * sec->ey - v * sec->ex >= 0;  // cross(p, e) >= 0
+}
+
+double rowV(const GpiSector *sec, long long row) { return (sec->cy - (double)row) * sec->ib; }
+
+bool isCentre(const GpiSector *sec, long long x, long long row) {
+  return (double)x - sec->cx == 0 && sec->cy - (double)row == 0;
+}
+
+bool combine(const GpiSector *sec, bool a, bool b) { return sec->wide ? a || b : a && b; }
+
+// Where the side (0: a, 1: b) holds within x0..x1, given that it is
+// monotone there; lo > hi when nowhere.
+void holding(const GpiSector *sec, double v, int side, long long x0, long long x1, long long *lo,
+             long long *hi) {
+  auto at = [&](long long x) {
+    bool a, b;
+    sides(sec, x, v, &a, &b);
+    return side == 0 ? a : b;
+  };
+  const bool first = at(x0), last = x1 == x0 ? first : at(x1);
+  if (first == last) {
+    *lo = first ? x0 : x1 + 1;
+    *hi = first ? x1 : x0 - 1;
+    return;
+  }
+  long long l = x0, r = x1;  // at(l) == first, at(r) == last
+  while (r - l > 1) {
+    const long long m = l + (r - l) / 2;
+    (at(m) == last ? r : l) = m;
+  }
+  *lo = last ? r : x0;
+  *hi = last ? x1 : l;
+}
+
+void addRun(long long lo, long long hi, long long out[][2], int *n) {
+  if (lo > hi) return;
+  // Touching the previous run (a fourth run cannot arise: see
+  // gpiSectorRuns; merging keeps out in bounds all the same).
+  if (*n > 0 && (out[*n - 1][1] + 1 >= lo || *n == GPI_SECTOR_RUNS)) {
+    if (hi > out[*n - 1][1]) out[*n - 1][1] = hi;
+    return;
+  }
+  out[*n][0] = lo;
+  out[*n][1] = hi;
+  (*n)++;
+}
+
+// Runs of x0..x1 (not holding the centre) inside the sector.
+void monotoneRuns(const GpiSector *sec, double v, long long x0, long long x1, long long out[][2],
+                  int *n) {
+  if (x0 > x1) return;
+  long long al, ah, bl, bh;
+  holding(sec, v, 0, x0, x1, &al, &ah);
+  holding(sec, v, 1, x0, x1, &bl, &bh);
+  if (!sec->wide) {
+    addRun(std::max(al, bl), std::min(ah, bh), out, n);
+    return;
+  }
+  // A union of two intervals, each empty or touching an end of x0..x1.
+  if (al > ah) {
+    addRun(bl, bh, out, n);
+  } else if (bl > bh) {
+    addRun(al, ah, out, n);
+  } else if (al <= bl) {
+    addRun(al, ah, out, n);
+    addRun(bl, bh, out, n);
+  } else {
+    addRun(bl, bh, out, n);
+    addRun(al, ah, out, n);
+  }
+}
+
+}  // namespace
+
+void gpiSectorInit(GpiSector *sec, const GpiRowShape *s, const GpiArcFilter *arc) {
+  const double a = std::max(s->a, 0.5), b = std::max(s->b, 0.5);
+  sec->cx = s->cx;
+  sec->cy = s->cy;
+  sec->ia = 1.0 / a;
+  sec->ib = 1.0 / b;
+  const double start = arc->start - kTolerance, sweep = arc->sweep + 2 * kTolerance;
+  sec->sx = std::cos(radians(start));
+  sec->sy = std::sin(radians(start));
+  sec->ex = std::cos(radians(start + sweep));
+  sec->ey = std::sin(radians(start + sweep));
+  sec->full = sweep >= 360.0;
+  sec->wide = sweep > 180.0;
+  // The direction of angle 0, p = (1, 0), with the same two sides.
+  sec->centre = sec->full || combine(sec, -sec->sy >= 0, sec->ey >= 0);
+  // sin over the sector: 1 where it holds 90 degrees, -1 where 270, else
+  // the larger or smaller of its ends.
+  auto holds = [&](double deg) {
+    return std::fmod(std::fmod(deg - start, 360.0) + 360.0, 360.0) <= sweep;
+  };
+  const double s0 = sec->sy, s1 = sec->ey;
+  sec->maxSin = sec->full || holds(90) ? 1.0 : std::max(s0, s1);
+  sec->minSin = sec->full || holds(270) ? -1.0 : std::min(s0, s1);
+  // The shape's pixels lie within the ellipse of semi-axes a + 1/2, b + 1/2
+  // (gpiShapeSpan), so |(u, v)| stays below the larger ratio of those to
+  // the normalising axes.
+  sec->reach = std::max((s->a + 0.5) * sec->ia, (s->b + 0.5) * sec->ib) * (1 + 1e-6);
+}
+
+bool gpiSectorHas(const GpiSector *sec, long long x, long long row) {
+  if (sec->full) return true;
+  if (isCentre(sec, x, row)) return sec->centre;
+  bool a, b;
+  sides(sec, x, rowV(sec, row), &a, &b);
+  return combine(sec, a, b);
+}
+
+void gpiSectorRows(const GpiSector *sec, long long *top, long long *bottom) {
+  // v = (cy - row) / b lies within reach * [minSin, maxSin] (and 0, the
+  // centre's); one row more on each side covers the rounding.
+  const double b = 1.0 / sec->ib;
+  const double vmax = std::max(0.0, sec->reach * sec->maxSin);
+  const double vmin = std::min(0.0, sec->reach * sec->minSin);
+  const double first = std::floor(sec->cy - vmax * b) - 1;
+  const double last = std::ceil(sec->cy - vmin * b) + 1;
+  if (first > (double)*top) *top = (long long)first;
+  if (last < (double)*bottom) *bottom = (long long)last;
+}
+
+// A row off the centre gives at most two runs (the union of a prefix and a
+// suffix); the centre's row is uniform on each side of the centre (u keeps
+// its sign, v is 0), so it gives at most three.
+int gpiSectorRuns(const GpiSector *sec, long long row, long long a, long long b,
+                  long long out[][2]) {
+  int n = 0;
+  if (sec->full) {
+    addRun(a, b, out, &n);
+    return n;
+  }
+  const double v = rowV(sec, row);
+  const long long c = (long long)sec->cx;
+  if (sec->cy - (double)row == 0 && (double)c == sec->cx && a <= c && c <= b) {
+    monotoneRuns(sec, v, a, c - 1, out, &n);
+    if (sec->centre) addRun(c, c, out, &n);
+    monotoneRuns(sec, v, c + 1, b, out, &n);
+  } else {
+    monotoneRuns(sec, v, a, b, out, &n);
+  }
+  return n;
+}

@@ -1,0 +1,121 @@
+// Span kernels.  Every fill ends here, so the loops are written for the
+// compiler to vectorise (this file is built with the full vectoriser; on
+// x86-64 each kernel also has an AVX2 clone chosen at load time), and each
+// one says why it writes exactly the pixels of the reference loop.
+#include "platform/gpi/gpi_span.h"
+
+// No clones under the sanitizers: their resolvers would run before the
+// sanitizer's own start-up.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GPI_NO_CLONES
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GPI_NO_CLONES
+#endif
+#if defined(__x86_64__) && defined(__has_attribute) && !defined(GPI_NO_CLONES)
+#if __has_attribute(target_clones)
+#define GPI_KERNEL __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef GPI_KERNEL
+#define GPI_KERNEL
+#endif
+
+namespace {
+
+bool plainOverpaint(GpiRop op) { return op.andMask == 0xFF000000u; }
+
+// The operation the pattern gives pixel column c (0..7) of a cell row.
+const GpiRop &patternOp(const GpiInk *ink, uint8_t cellRow, int c) {
+  return (cellRow >> (7 - c)) & 1 ? ink->fg : ink->bg;
+}
+
+GPI_KERNEL void storeColor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t v) {
+  for (int r = 0; r < rows; r++, p += stride) {
+#pragma GCC unroll 4
+    for (int i = 0; i < n; i++) p[i] = v;
+  }
+}
+
+GPI_KERNEL void andXor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t a, uint32_t x) {
+  for (int r = 0; r < rows; r++, p += stride) {
+#pragma GCC unroll 4
+    for (int i = 0; i < n; i++) p[i] = (p[i] & a) ^ x;
+  }
+}
+
+// Masks repeating every 8 pixels and every 8 rows: row r of the block takes
+// a[r & 7][j], x[r & 7][j] for p[i] with i % 8 == j.
+struct Masks8 {
+  uint32_t a[8][8], x[8][8];
+};
+
+GPI_KERNEL void andXor8(uint32_t *__restrict p, qsizetype stride, int rows, int n,
+                        const Masks8 *__restrict m) {
+  for (int r = 0; r < rows; r++, p += stride) {
+    const uint32_t *a = m->a[r & 7], *x = m->x[r & 7];
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+      for (int j = 0; j < 8; j++) p[i + j] = (p[i + j] & a[j]) ^ x[j];
+    for (int j = 0; i + j < n; j++) p[i + j] = (p[i + j] & a[j]) ^ x[j];
+  }
+}
+
+// The masks of one pattern row, rotated so that entry j serves the pixels
+// j, j + 8, ... of a span starting at pattern column phase.  A no-op has the
+// masks ~0 and 0, which leave a pixel as it is, so writing it back changes
+// nothing: the same pixels as deciding per pixel and skipping no-ops.
+void expandRow(const GpiInk *ink, uint8_t cellRow, int phase, uint32_t *a, uint32_t *x) {
+  for (int j = 0; j < 8; j++) {
+    const GpiRop &op = patternOp(ink, cellRow, (phase + j) & 7);
+    a[j] = op.nop ? 0xFFFFFFFFu : op.andMask;
+    x[j] = op.nop ? 0u : op.xorMask;
+  }
+}
+
+}  // namespace
+
+void gpiBlockRop(uint32_t *p, qsizetype stride, int rows, int n, GpiRop op) {
+  if (op.nop || n <= 0 || rows <= 0) return;
+  // A plain overpaint's and mask keeps only the alpha byte, and its result
+  // is the opaque colour itself: stored without reading.
+  if (plainOverpaint(op))
+    storeColor(p, stride, rows, n, 0xFF000000u | op.xorMask);
+  else
+    andXor(p, stride, rows, n, op.andMask, op.xorMask);
+}
+
+void gpiSpanRop(uint32_t *p, int n, GpiRop op) { gpiBlockRop(p, 0, 1, n, op); }
+
+void gpiBlockPattern(uint32_t *p, qsizetype stride, int rows, int n, const GpiInk *ink,
+                     int firstCellRow, int phase) {
+  if (n <= 0 || rows <= 0) return;
+  Masks8 m;
+  for (int r = 0; r < 8 && r < rows; r++)
+    expandRow(ink, ink->cell[(firstCellRow + r) & 7], phase, m.a[r], m.x[r]);
+  andXor8(p, stride, rows, n, &m);
+}
+
+void gpiSpanPattern(uint32_t *p, int n, const GpiInk *ink, uint8_t cellRow, int phase) {
+  if (n <= 0) return;
+  Masks8 m;
+  expandRow(ink, cellRow, phase, m.a[0], m.x[0]);
+  andXor8(p, 0, 1, n, &m);
+}
+
+void gpiSpanReference(uint32_t *p, int n, const GpiInk *ink, uint8_t cellRow, int phase) {
+  for (int i = 0; i < n; i++) {
+    const GpiRop &op = ink->cell ? patternOp(ink, cellRow, (phase + i) & 7) : ink->fg;
+    if (op.nop) continue;
+    if (!ink->cell && plainOverpaint(op))
+      p[i] = 0xFF000000u | op.xorMask;
+    else
+      p[i] = (p[i] & op.andMask) ^ op.xorMask;
+  }
+}
+
+std::atomic<bool> gpiReferenceFlag{false};
+
+void gpiUseReferencePaths(bool on) { gpiReferenceFlag.store(on, std::memory_order_relaxed); }
