@@ -63,6 +63,11 @@ struct GpiEdge {
   double x0, y0, x1, y1;  // image coordinates, y0 < y1
   int dir;                // +1 downward in the image, -1 upward
 };
+// One row of a row shape: columns l..r, or none.
+struct GpiRowSpan {
+  long long l, r;
+  bool have;
+};
 
 // A logical font under a local identifier: the face and what is drawn on
 // top of it (gpi_font_logical.cpp).
@@ -132,6 +137,7 @@ struct GpiPS {
   std::vector<int> active;
   std::vector<GpiPt> flat;
   std::vector<GpiPt> piece;
+  std::vector<GpiRowSpan> rowSpans;
   QImage textMask;
   // Fonts: local identifiers naming logical fonts, the character set and box.
   GpiFontSlot lcidFont[LCID_MAX + 1];

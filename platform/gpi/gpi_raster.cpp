@@ -121,10 +121,14 @@ void gpiBlock(GpiTarget *t, const GpiInk *ink, long long top, long long bottom, 
   x0 = std::max<long long>(x0, t->bbox.left()) + t->ox;  // image columns from here on
   x1 = std::min<long long>(x1, t->bbox.right()) + t->ox;
   if (top > bottom || x0 > x1) return;
+  if (t->nrects == 1) {  // the bounding box is the clip
+    paintRows(t, ink, (int)top, (int)bottom, (int)x0, (int)x1);
+    return;
+  }
   for (int i = 0; i < t->nrects; i++) {
     const QRect &r = t->rects[i];
-    const long long r0 = std::max<long long>(top, r.top()),
-                    r1 = std::min<long long>(bottom, r.bottom());
+    const long long r0 = std::max<long long>(top, r.top());
+    const long long r1 = std::min<long long>(bottom, r.bottom());
     const long long a = std::max<long long>(x0, r.left()), b = std::min<long long>(x1, r.right());
     if (r0 <= r1 && a <= b) paintRows(t, ink, (int)r0, (int)r1, (int)a, (int)b);
   }
@@ -152,6 +156,33 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
       touch(t, (int)a, (int)b, row, row);
     }
   }
+}
+
+void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink) {
+  w->t = t;
+  w->ink = ink;
+  // No-op inks and patterns take gpiSpan, which knows them.
+  w->direct = t->nrects == 1 && !ink->cell && !ink->none && !ink->fg.nop && !gpiReferencePaths();
+  w->left = t->bbox.left();
+  w->right = t->bbox.right();
+  w->top = t->bbox.top();
+  w->bottom = t->bbox.bottom();
+  w->bits = t->bits;
+  w->stride = t->stride;
+  w->ox = t->ox;
+  // As gpiBlockRop: a plain overpaint stores the opaque colour.
+  w->store = ink->fg.andMask == 0xFF000000u;
+  w->a = ink->fg.andMask;
+  w->x = ink->fg.xorMask;
+  w->v = 0xFF000000u | ink->fg.xorMask;
+  w->dx0 = w->dy0 = INT32_MAX;
+  w->dx1 = w->dy1 = INT32_MIN;
+}
+
+void gpiWriterLong(GpiWriter *w, uint32_t *p, int n) { gpiSpanRop(p, n, w->ink->fg); }
+
+void gpiWriterEnd(GpiWriter *w) {
+  if (w->dx0 <= w->dx1) touch(w->t, w->dx0, w->dx1, w->dy0, w->dy1);
 }
 
 void gpiPixelSlow(GpiTarget *t, const GpiInk *ink, long long x, long long row) {

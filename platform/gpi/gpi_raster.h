@@ -76,6 +76,50 @@ inline void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row
   gpiPixelSlow(t, ink, x, row);
 }
 
+// A writer of many spans in one ink, for shapes that write a few pixels a
+// row: with one clip rectangle and a solid ink (the usual case) each span is
+// clipped, written and counted inline, and the touched area reaches the
+// target at gpiWriterEnd; otherwise spans go through gpiSpan.  Either way
+// the same pixels as gpiSpan.
+struct GpiWriter {
+  GpiTarget *t;
+  const GpiInk *ink;
+  bool direct;                         // the inline path applies
+  long long left, right, top, bottom;  // the clip: page columns, image rows
+  uint32_t *bits;
+  qsizetype stride;
+  int ox;
+  bool store;        // a plain overpaint: the colour is stored
+  uint32_t a, x, v;  // the operation's masks; v the stored colour
+  int dx0, dx1, dy0, dy1;
+};
+void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink);
+void gpiWriterEnd(GpiWriter *w);
+void gpiWriterLong(GpiWriter *w, uint32_t *p, int n);  // a span beyond a few pixels
+inline void gpiWriterSpan(GpiWriter *w, long long row, long long x0, long long x1) {
+  if (!w->direct) {
+    if (row >= w->t->bbox.top() && row <= w->t->bbox.bottom())
+      gpiSpan(w->t, w->ink, (int)row, x0, x1);
+    return;
+  }
+  if (row < w->top || row > w->bottom) return;
+  if (x0 < w->left) x0 = w->left;
+  if (x1 > w->right) x1 = w->right;
+  if (x0 > x1) return;
+  const int a = (int)(x0 + w->ox), b = (int)(x1 + w->ox), n = b - a + 1;
+  uint32_t *p = w->bits + (qsizetype)row * w->stride + a;
+  if (n > 4)
+    gpiWriterLong(w, p, n);
+  else if (w->store)
+    for (int i = 0; i < n; i++) p[i] = w->v;
+  else
+    for (int i = 0; i < n; i++) p[i] = (p[i] & w->a) ^ w->x;
+  if (a < w->dx0) w->dx0 = a;
+  if (b > w->dx1) w->dx1 = b;
+  if (row < w->dy0) w->dy0 = (int)row;
+  if (row > w->dy1) w->dy1 = (int)row;
+}
+
 // Device (bottom-up) y to image row.
 inline double gpiRow(const GpiTarget *t, double y) { return (double)t->height - 1.0 - y; }
 

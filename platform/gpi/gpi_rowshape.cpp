@@ -8,9 +8,21 @@
 
 static const double kHuge = 4.0e18;
 
-static long long clampLL(double v) {
+// ceil(v) and floor(v) clamped to +-kHuge (NaN to -kHuge), by integer
+// conversion instead of a library call.  Exact: beyond 2^52 every double
+// is an integer, which the conversion keeps; below, t is exact.
+static long long ceilLL(double v) {
   if (!(v > -kHuge)) return (long long)-kHuge;
-  return v > kHuge ? (long long)kHuge : (long long)v;
+  if (v > kHuge) return (long long)kHuge;
+  long long t = (long long)v;  // toward zero
+  return (double)t < v ? t + 1 : t;
+}
+
+static long long floorLL(double v) {
+  if (!(v > -kHuge)) return (long long)-kHuge;
+  if (v > kHuge) return (long long)kHuge;
+  long long t = (long long)v;
+  return (double)t > v ? t - 1 : t;
 }
 
 // Half-width of an ellipse of semi-axes a, b at distance dy from its centre
@@ -29,17 +41,21 @@ static bool ellipseHalf(double a, double b, double dy, double *w) {
   return true;
 }
 
-bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long *xr) {
-  if (row < s->top || row > s->bottom) return false;
+// The span of a row, written field by field (no outputs through pointers,
+// which would make the row loop wait on its own stores).
+static inline GpiRowSpan shapeSpan(const GpiRowShape *s, long long row) {
+  GpiRowSpan sp{0, -1, false};
+  if (row < s->top || row > s->bottom) return sp;
+  double w;
   if (s->ellipse) {
-    double w;
-    if (!ellipseHalf(s->a, s->b, (double)row - s->cy, &w)) return false;
-    *xl = clampLL(std::ceil(s->cx - w - 1e-9));
-    *xr = clampLL(std::floor(s->cx + w + 1e-9));
-    return *xl <= *xr;
+    if (!ellipseHalf(s->a, s->b, (double)row - s->cy, &w)) return sp;
+    sp.l = ceilLL(s->cx - w - 1e-9);
+    sp.r = floorLL(s->cx + w + 1e-9);
+    sp.have = sp.l <= sp.r;
+    return sp;
   }
-  *xl = s->left;
-  *xr = s->right;
+  sp.l = s->left;
+  sp.r = s->right;
   if (s->rh > 0 && s->rv > 0) {
     // Rows within a corner band follow the corner ellipse.
     double dy = 0;
@@ -48,27 +64,27 @@ bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long 
     else if ((double)row > (double)s->bottom - s->rv)
       dy = (double)row - ((double)s->bottom - s->rv);
     if (dy > 0) {
-      double w;
-      if (!ellipseHalf(s->rh, s->rv, dy, &w)) return false;
-      *xl = std::max(s->left, clampLL(std::ceil((double)s->left + s->rh - w - 1e-9)));
-      *xr = std::min(s->right, clampLL(std::floor((double)s->right - s->rh + w + 1e-9)));
+      if (!ellipseHalf(s->rh, s->rv, dy, &w)) return GpiRowSpan{0, -1, false};
+      sp.l = std::max(s->left, ceilLL((double)s->left + s->rh - w - 1e-9));
+      sp.r = std::min(s->right, floorLL((double)s->right - s->rh + w + 1e-9));
     }
   }
-  return *xl <= *xr;
+  sp.have = sp.l <= sp.r;
+  return sp;
+}
+
+bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long *xr) {
+  const GpiRowSpan sp = shapeSpan(s, row);
+  *xl = sp.l;
+  *xr = sp.r;
+  return sp.have;
 }
 
 namespace {
 
-struct Span {
-  bool have;
-  long long l, r;
-};
+typedef GpiRowSpan Span;
 
-Span spanOf(const GpiRowShape *s, long long row) {
-  Span sp;
-  sp.have = gpiShapeSpan(s, row, &sp.l, &sp.r);
-  return sp;
-}
+Span spanOf(const GpiRowShape *s, long long row) { return shapeSpan(s, row); }
 
 // A row's outline segments and interior: interior pixels have all four
 // neighbours in the shape (il > ir: none, the whole span is outline).
@@ -102,114 +118,108 @@ RowSplit splitRow(const Span &up, const Span &cur, const Span &down) {
   return rs;
 }
 
-// What one row paints: outline runs in the line ink, one interior run in
-// the area ink.
-struct RowPaint {
-  int nline;
-  long long line[2 * GPI_SECTOR_RUNS][2];
-  bool fill;
-  long long fl, fr;
-};
-
-bool samePaint(const RowPaint &a, const RowPaint &b) {
-  if (a.nline != b.nline || a.fill != b.fill) return false;
-  if (a.fill && (a.fl != b.fl || a.fr != b.fr)) return false;
-  for (int i = 0; i < a.nline; i++)
-    if (a.line[i][0] != b.line[i][0] || a.line[i][1] != b.line[i][1]) return false;
-  return true;
-}
-
-// The shape being drawn: its inks (null: not drawn), arc sector and clip.
+// The shape being drawn: its writers (null: not drawn), arc sector and clip.
 struct ShapeJob {
   GpiTarget *t;
   const GpiRowShape *s;
-  const GpiInk *line, *area;  // area is null for arcs
-  const GpiSector *sector;    // null: the whole outline
+  const GpiInk *lineInk, *areaInk;
+  GpiWriter *line, *area;   // area is null for arcs
+  const GpiSector *sector;  // null: the whole outline
 };
 
-void rowPaint(const ShapeJob &job, long long row, const Span &up, const Span &cur, const Span &down,
-              RowPaint *rp) {
-  rp->nline = 0;
-  rp->fill = false;
+// One row: the outline runs in the line ink and the interior in the area
+// ink, or the whole span in the area ink when there is no outline.
+void paintRow(const ShapeJob &job, long long row, const Span &up, const Span &cur,
+              const Span &down) {
+  if (!cur.have) return;
   if (!job.line) {
-    rp->fill = job.area != nullptr;
-    rp->fl = cur.l;
-    rp->fr = cur.r;
+    gpiWriterSpan(job.area, row, cur.l, cur.r);
     return;
   }
   const RowSplit rs = splitRow(up, cur, down);
   for (int k = 0; k < rs.nseg; k++) {
+    if (!job.sector) {
+      gpiWriterSpan(job.line, row, rs.seg[k][0], rs.seg[k][1]);
+      continue;
+    }
     // Only the visible columns are looked at.
     const long long a = std::max<long long>(rs.seg[k][0], job.t->bbox.left());
     const long long b = std::min<long long>(rs.seg[k][1], job.t->bbox.right());
     if (a > b) continue;
-    if (!job.sector) {
-      rp->line[rp->nline][0] = a;
-      rp->line[rp->nline][1] = b;
-      rp->nline++;
-    } else {
-      rp->nline += gpiSectorRuns(job.sector, row, a, b, rp->line + rp->nline);
-    }
+    long long runs[GPI_SECTOR_RUNS][2];
+    const int n = gpiSectorRuns(job.sector, row, a, b, runs);
+    for (int i = 0; i < n; i++) gpiWriterSpan(job.line, row, runs[i][0], runs[i][1]);
   }
-  if (job.area && rs.il <= rs.ir) {
-    rp->fill = true;
-    rp->fl = rs.il;
-    rp->fr = rs.ir;
+  if (job.area && rs.il <= rs.ir) gpiWriterSpan(job.area, row, rs.il, rs.ir);
+}
+
+// Rows from..to, each span computed once and kept for its neighbours (at
+// index row - from + 1).
+void paintRowRange(const ShapeJob &job, long long from, long long to) {
+  if (from > to) return;
+  std::vector<Span> &v = job.t->ps->rowSpans;
+  v.resize((size_t)(to - from + 3));
+  for (long long row = from - 1; row <= to + 1; row++)
+    v[(size_t)(row - from + 1)] = spanOf(job.s, row);
+  for (long long row = from; row <= to; row++) {
+    const Span *sp = v.data() + (row - from);
+    paintRow(job, row, sp[0], sp[1], sp[2]);
   }
 }
 
-// Rows r0..r1 that all paint the same, as blocks.
-void paintRows(const ShapeJob &job, long long r0, long long r1, const RowPaint &rp) {
-  for (int i = 0; i < rp.nline; i++)
-    gpiBlock(job.t, job.line, r0, r1, rp.line[i][0], rp.line[i][1]);
-  if (rp.fill) gpiBlock(job.t, job.area, r0, r1, rp.fl, rp.fr);
+// The rows of a box whose span and both neighbours' spans are the full
+// [left, right]: those between the corner bands (shapeSpan's dy is 0 from
+// row top + rv to row bottom - rv), less one row at each end.
+bool boxMiddle(const GpiRowShape *s, long long *from, long long *to) {
+  if (s->ellipse || s->left > s->right) return false;
+  const bool round = s->rh > 0 && s->rv > 0;
+  *from = (round ? ceilLL((double)s->top + s->rv) : s->top) + 1;
+  *to = (round ? floorLL((double)s->bottom - s->rv) : s->bottom) - 1;
+  return *from <= *to;
 }
 
-// The rows top..bottom: each row's span computed once and kept for its
-// neighbours, and runs of rows that paint alike drawn as blocks.  The same
-// pixels as the reference below, which asks for every span three times and
-// decides arc pixels one by one.
+// Rows r0..r1 of the box's middle: all split alike, so as blocks.
+void paintMiddle(const ShapeJob &job, long long r0, long long r1) {
+  const Span full{job.s->left, job.s->right, true};
+  const RowSplit rs = splitRow(full, full, full);
+  if (!job.line) {
+    gpiBlock(job.t, job.areaInk, r0, r1, full.l, full.r);
+    return;
+  }
+  for (int k = 0; k < rs.nseg; k++)
+    gpiBlock(job.t, job.lineInk, r0, r1, rs.seg[k][0], rs.seg[k][1]);
+  if (job.area && rs.il <= rs.ir) gpiBlock(job.t, job.areaInk, r0, r1, rs.il, rs.ir);
+}
+
+// The rows top..bottom: the same pixels as the reference below, which asks
+// for every span three times and decides arc pixels one by one.
 void drawRows(const ShapeJob &job, long long top, long long bottom) {
-  Span up = spanOf(job.s, top - 1), cur = spanOf(job.s, top);
-  RowPaint pending{}, rp{};
-  long long pendingFrom = 0;
-  bool havePending = false;
-  for (long long row = top; row <= bottom; row++) {
-    const Span down = spanOf(job.s, row + 1);
-    if (cur.have) {
-      rowPaint(job, row, up, cur, down, &rp);
-      if (havePending && !samePaint(rp, pending)) {
-        paintRows(job, pendingFrom, row - 1, pending);
-        havePending = false;
-      }
-      if (!havePending) {
-        pending = rp;
-        pendingFrom = row;
-        havePending = true;
-      }
-    } else if (havePending) {
-      paintRows(job, pendingFrom, row - 1, pending);
-      havePending = false;
-    }
-    up = cur;
-    cur = down;
+  long long from, to;
+  if (!job.sector && boxMiddle(job.s, &from, &to) && from <= bottom && to >= top) {
+    from = std::max(from, top);
+    to = std::min(to, bottom);
+    paintRowRange(job, top, from - 1);
+    paintMiddle(job, from, to);
+    paintRowRange(job, to + 1, bottom);
+  } else {
+    paintRowRange(job, top, bottom);
   }
-  if (havePending) paintRows(job, pendingFrom, bottom, pending);
 }
 
 void drawRowsReference(const ShapeJob &job, long long top, long long bottom) {
   for (long long row = top; row <= bottom; row++) {
     const Span cur = spanOf(job.s, row);
     if (!cur.have) continue;
-    if (!job.line) {
-      if (job.area) gpiSpan(job.t, job.area, (int)row, cur.l, cur.r);
+    if (!job.lineInk) {
+      if (job.areaInk) gpiSpan(job.t, job.areaInk, (int)row, cur.l, cur.r);
       continue;
     }
     const RowSplit rs = splitRow(spanOf(job.s, row - 1), cur, spanOf(job.s, row + 1));
+    const long long left = job.t->bbox.left(), right = job.t->bbox.right();
     for (int k = 0; k < rs.nseg; k++)
-      for (long long x = rs.seg[k][0]; x <= rs.seg[k][1]; x++)
-        if (!job.sector || gpiSectorHas(job.sector, x, row)) gpiPixel(job.t, job.line, x, row);
-    if (job.area && rs.il <= rs.ir) gpiSpan(job.t, job.area, (int)row, rs.il, rs.ir);
+      for (long long x = std::max(rs.seg[k][0], left); x <= std::min(rs.seg[k][1], right); x++)
+        if (!job.sector || gpiSectorHas(job.sector, x, row)) gpiPixel(job.t, job.lineInk, x, row);
+    if (job.areaInk && rs.il <= rs.ir) gpiSpan(job.t, job.areaInk, (int)row, rs.il, rs.ir);
   }
 }
 
@@ -222,8 +232,9 @@ void gpiDrawRowShape(GpiTarget *t, const GpiRowShape *s, const GpiInk *lineInk,
   if (!outline && !fill) return;
   GpiSector sector;
   if (arc) gpiSectorInit(&sector, s, arc);
-  const ShapeJob job{t, s, outline ? lineInk : nullptr, fill ? areaInk : nullptr,
-                     arc ? &sector : nullptr};
+  GpiWriter line, area;
+  ShapeJob job{t,       s,       outline ? lineInk : nullptr, fill ? areaInk : nullptr,
+               nullptr, nullptr, arc ? &sector : nullptr};
   long long top = std::max<long long>(s->top, t->bbox.top());
   long long bottom = std::min<long long>(s->bottom, t->bbox.bottom());
   if (gpiReferencePaths()) {
@@ -231,5 +242,10 @@ void gpiDrawRowShape(GpiTarget *t, const GpiRowShape *s, const GpiInk *lineInk,
     return;
   }
   if (arc) gpiSectorRows(&sector, &top, &bottom);
-  if (top <= bottom) drawRows(job, top, bottom);
+  if (top > bottom) return;
+  if (job.lineInk) gpiWriterBegin(job.line = &line, t, lineInk);
+  if (job.areaInk) gpiWriterBegin(job.area = &area, t, areaInk);
+  drawRows(job, top, bottom);
+  if (job.line) gpiWriterEnd(job.line);
+  if (job.area) gpiWriterEnd(job.area);
 }

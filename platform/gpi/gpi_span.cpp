@@ -79,6 +79,11 @@ void expandRow(const GpiInk *ink, uint8_t cellRow, int phase, uint32_t *a, uint3
 
 void gpiBlockRop(uint32_t *p, qsizetype stride, int rows, int n, GpiRop op) {
   if (op.nop || n <= 0 || rows <= 0) return;
+  if (rows == 1 && n <= 4) {  // an outline's few pixels: no kernel call
+    for (int i = 0; i < n; i++)
+      p[i] = plainOverpaint(op) ? 0xFF000000u | op.xorMask : (p[i] & op.andMask) ^ op.xorMask;
+    return;
+  }
   // A plain overpaint's and mask keeps only the alpha byte, and its result
   // is the opaque colour itself: stored without reading.
   if (plainOverpaint(op))
