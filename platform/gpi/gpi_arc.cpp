@@ -89,12 +89,14 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
   const double a0 = std::fmod(start / 65536.0, 360.0);
   const double sw = std::min(sweep / 65536.0, 360.0);
   const POINTL c = *pptlCenter;
-  ps->flat.clear();
-  gpiFlattenArc(&ps->arc, m, c.x, c.y, a0, sw, &ps->flat);
-  // Exact ends of the arc; the flattened list ends on them as well.
-  const GpiPt first = ps->flat.front(), lastPt = ps->flat.back();
+  // Exact ends of the arc; the flattened list, made where it is needed,
+  // ends on them as well.
+  GpiPt first, lastPt;
+  gpiArcEnds(&ps->arc, m, c.x, c.y, a0, sw, &first, &lastPt);
   const POINTL s = roundPoint(first), e = roundPoint(lastPt);
   if (gpiRecording(ps)) {
+    ps->flat.clear();
+    gpiFlattenArc(&ps->arc, m, c.x, c.y, a0, sw, &ps->flat);
     bool ok = gpiPathLine(ps, gpiPt(ps->cp), first);
     for (size_t i = 1; ok && i < ps->flat.size(); i++)
       ok = gpiPathLine(ps, ps->flat[i - 1], ps->flat[i]);
@@ -118,6 +120,8 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
       GpiArcFilter f{a0 < 0 ? a0 + 360 : a0, sw};
       gpiDrawRowShape(&t, &shape, &line, nullptr, &f);
     } else {
+      ps->flat.clear();
+      gpiFlattenArc(&ps->arc, m, c.x, c.y, a0, sw, &ps->flat);
       long long dash = ps->dashPos;
       gpiPolyline(&t, &line, gpiDashMask(ps->lineType), &dash, ps->flat.data(),
                   (int)ps->flat.size(), false);

@@ -56,17 +56,19 @@ struct GpiSector {
   bool full, wide;        // every direction; more than half the circle
   bool centre;            // whether the centre pixel is inside
   double maxSin, minSin;  // the sector's extremes of sin(angle)
+  double maxCos, minCos;  // and of cos(angle)
   double reach;           // bound of |(u, v)| for the shape's pixels
+  double left, right;     // columns that may hold pixels of the sector
 };
 void gpiSectorInit(GpiSector *sec, const GpiRowShape *s, const GpiArcFilter *arc);
 // One pixel, decided on its own: the reference of the runs below.
 bool gpiSectorHas(const GpiSector *sec, long long x, long long row);
 // Rows outside top..bottom hold no pixel of the shape inside the sector.
 void gpiSectorRows(const GpiSector *sec, long long *top, long long *bottom);
-// The runs of columns a..b of a row inside the sector, left to right, into
+// The runs of columns x0..x1 of a row inside the sector, left to right, into
 // out (at most GPI_SECTOR_RUNS); returns their number.
 enum { GPI_SECTOR_RUNS = 3 };
-int gpiSectorRuns(const GpiSector *sec, long long row, long long a, long long b,
+int gpiSectorRuns(const GpiSector *sec, long long row, long long x0, long long x1,
                   long long out[][2]);
 
 // Polygon filling of figures (device points), even-odd or non-zero.
@@ -78,6 +80,10 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding);
 // through sweep (degrees) to out, first point included.
 void gpiFlattenArc(const ARCPARAMS *arc, double mult, double cx, double cy, double start,
                    double sweep, std::vector<GpiPt> *out);
+
+// The first and the last of those points, without the others.
+void gpiArcEnds(const ARCPARAMS *arc, double mult, double cx, double cy, double start, double sweep,
+                GpiPt *first, GpiPt *last);
 
 // The same for the transform (P, Q, R, S) given directly.
 void gpiFlattenEllipse(double P, double Q, double R, double S, double cx, double cy, double start,

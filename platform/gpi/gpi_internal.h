@@ -68,6 +68,13 @@ struct GpiRowSpan {
   long long l, r;
   bool have;
 };
+// The ellipse and rows whose spans a presentation space holds (an ellipse's
+// fill and outline come in two calls with the same geometry).
+struct GpiRowSpanKey {
+  bool valid;
+  double cx, cy, a, b;
+  long long from, to;
+};
 
 // A logical font under a local identifier: the face and what is drawn on
 // top of it (gpi_font_logical.cpp).
@@ -138,6 +145,7 @@ struct GpiPS {
   std::vector<GpiPt> flat;
   std::vector<GpiPt> piece;
   std::vector<GpiRowSpan> rowSpans;
+  GpiRowSpanKey rowSpansKey{};
   QImage textMask;
   // Fonts: local identifiers naming logical fonts, the character set and box.
   GpiFontSlot lcidFont[LCID_MAX + 1];

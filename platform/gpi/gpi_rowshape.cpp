@@ -25,37 +25,34 @@ static long long floorLL(double v) {
   return (double)t > v ? t - 1 : t;
 }
 
-// Half-width of an ellipse of semi-axes a, b at distance dy from its centre
-// row; pixels within half a pixel of the outline count as inside.
-static bool ellipseHalf(double a, double b, double dy, double *w) {
-  if (b <= 0) {
-    if (std::fabs(dy) > 0.5) return false;
-    *w = a;
-    return true;
-  }
+// Half-width of an ellipse of semi-axes a, b (not negative) at distance dy
+// from its centre row, or -1 where the row misses it; pixels within half a
+// pixel of the outline count as inside.
+static double ellipseHalf(double a, double b, double dy) {
+  if (b <= 0) return std::fabs(dy) > 0.5 ? -1.0 : a;
   const double bb = b + 0.5;
-  if (std::fabs(dy) > b + 1e-9) return false;
+  if (std::fabs(dy) > b + 1e-9) return -1.0;
   double f = 1.0 - (dy / bb) * (dy / bb);
-  *w = (a + 0.5) * std::sqrt(f > 0 ? f : 0);
-  if (a <= 0 && *w < 0.5) *w = 0;
-  return true;
+  double w = (a + 0.5) * std::sqrt(f > 0 ? f : 0);
+  if (a <= 0 && w < 0.5) w = 0;
+  return w;
 }
 
-// The span of a row, written field by field (no outputs through pointers,
-// which would make the row loop wait on its own stores).
-static inline GpiRowSpan shapeSpan(const GpiRowShape *s, long long row) {
-  GpiRowSpan sp{0, -1, false};
-  if (row < s->top || row > s->bottom) return sp;
-  double w;
+// The span of a row, written field by field into *sp, which the row loop
+// then reads field by field (a copy of the whole record would wait on
+// these stores).
+static void shapeSpan(const GpiRowShape *s, long long row, GpiRowSpan *sp) {
+  sp->have = false;
+  if (row < s->top || row > s->bottom) return;
   if (s->ellipse) {
-    if (!ellipseHalf(s->a, s->b, (double)row - s->cy, &w)) return sp;
-    sp.l = ceilLL(s->cx - w - 1e-9);
-    sp.r = floorLL(s->cx + w + 1e-9);
-    sp.have = sp.l <= sp.r;
-    return sp;
+    const double w = ellipseHalf(s->a, s->b, (double)row - s->cy);
+    if (w < 0) return;
+    sp->l = ceilLL(s->cx - w - 1e-9);
+    sp->r = floorLL(s->cx + w + 1e-9);
+    sp->have = sp->l <= sp->r;
+    return;
   }
-  sp.l = s->left;
-  sp.r = s->right;
+  long long l = s->left, r = s->right;
   if (s->rh > 0 && s->rv > 0) {
     // Rows within a corner band follow the corner ellipse.
     double dy = 0;
@@ -64,17 +61,20 @@ static inline GpiRowSpan shapeSpan(const GpiRowShape *s, long long row) {
     else if ((double)row > (double)s->bottom - s->rv)
       dy = (double)row - ((double)s->bottom - s->rv);
     if (dy > 0) {
-      if (!ellipseHalf(s->rh, s->rv, dy, &w)) return GpiRowSpan{0, -1, false};
-      sp.l = std::max(s->left, ceilLL((double)s->left + s->rh - w - 1e-9));
-      sp.r = std::min(s->right, floorLL((double)s->right - s->rh + w + 1e-9));
+      const double w = ellipseHalf(s->rh, s->rv, dy);
+      if (w < 0) return;
+      l = std::max(s->left, ceilLL((double)s->left + s->rh - w - 1e-9));
+      r = std::min(s->right, floorLL((double)s->right - s->rh + w + 1e-9));
     }
   }
-  sp.have = sp.l <= sp.r;
-  return sp;
+  sp->l = l;
+  sp->r = r;
+  sp->have = l <= r;
 }
 
 bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long *xr) {
-  const GpiRowSpan sp = shapeSpan(s, row);
+  GpiRowSpan sp;
+  shapeSpan(s, row, &sp);
   *xl = sp.l;
   *xr = sp.r;
   return sp.have;
@@ -84,7 +84,11 @@ namespace {
 
 typedef GpiRowSpan Span;
 
-Span spanOf(const GpiRowShape *s, long long row) { return shapeSpan(s, row); }
+Span spanOf(const GpiRowShape *s, long long row) {
+  Span sp;
+  shapeSpan(s, row, &sp);
+  return sp;
+}
 
 // A row's outline segments and interior: interior pixels have all four
 // neighbours in the shape (il > ir: none, the whole span is outline).
@@ -153,16 +157,39 @@ void paintRow(const ShapeJob &job, long long row, const Span &up, const Span &cu
   if (job.area && rs.il <= rs.ir) gpiWriterSpan(job.area, row, rs.il, rs.ir);
 }
 
-// Rows from..to, each span computed once and kept for its neighbours (at
-// index row - from + 1).
+// The spans of rows from - 1 .. to + 1 at index row - from + 1, each
+// computed once.  Below an integral centre row an ellipse's rows repeat
+// those above, mirrored (the same |dy|, so the same arithmetic), and the
+// spans of the previous ellipse drawn with the same geometry and rows are
+// still there.
+const Span *rowSpans(const ShapeJob &job, long long from, long long to) {
+  std::vector<Span> &v = job.t->ps->rowSpans;
+  GpiRowSpanKey &key = job.t->ps->rowSpansKey;
+  const GpiRowShape *s = job.s;
+  const GpiRowSpanKey want{s->ellipse, s->cx, s->cy, s->a, s->b, from, to};
+  if (s->ellipse && key.valid && key.cx == want.cx && key.cy == want.cy && key.a == want.a &&
+      key.b == want.b && key.from == from && key.to == to)
+    return v.data();
+  v.resize((size_t)(to - from + 3));
+  const bool mirror = s->ellipse && std::floor(s->cy) == s->cy && std::fabs(s->cy) < 4.0e15;
+  const long long centre = mirror ? (long long)s->cy : 0;
+  for (long long row = from - 1; row <= to + 1; row++) {
+    const long long twin = 2 * centre - row;
+    if (mirror && row > centre && twin >= from - 1)
+      v[(size_t)(row - from + 1)] = v[(size_t)(twin - from + 1)];
+    else
+      shapeSpan(s, row, &v[(size_t)(row - from + 1)]);
+  }
+  key = want;
+  return v.data();
+}
+
+// Rows from..to, each span computed once and kept for its neighbours.
 void paintRowRange(const ShapeJob &job, long long from, long long to) {
   if (from > to) return;
-  std::vector<Span> &v = job.t->ps->rowSpans;
-  v.resize((size_t)(to - from + 3));
-  for (long long row = from - 1; row <= to + 1; row++)
-    v[(size_t)(row - from + 1)] = spanOf(job.s, row);
+  const Span *v = rowSpans(job, from, to);
   for (long long row = from; row <= to; row++) {
-    const Span *sp = v.data() + (row - from);
+    const Span *sp = v + (row - from);
     paintRow(job, row, sp[0], sp[1], sp[2]);
   }
 }

@@ -36,20 +36,19 @@ bool isCentre(const GpiSector *sec, long long x, long long row) {
 bool combine(const GpiSector *sec, bool a, bool b) { return sec->wide ? a || b : a && b; }
 
 // Where the side (0: a, 1: b) holds within x0..x1, given that it is
-// monotone there; lo > hi when nowhere.
-void holding(const GpiSector *sec, double v, int side, long long x0, long long x1, long long *lo,
-             long long *hi) {
-  auto at = [&](long long x) {
-    bool a, b;
-    sides(sec, x, v, &a, &b);
-    return side == 0 ? a : b;
-  };
-  const bool first = at(x0), last = x1 == x0 ? first : at(x1);
+// monotone there and its values at the ends; lo > hi when nowhere.
+void holding(const GpiSector *sec, double v, int side, long long x0, long long x1, bool first,
+             bool last, long long *lo, long long *hi) {
   if (first == last) {
     *lo = first ? x0 : x1 + 1;
     *hi = first ? x1 : x0 - 1;
     return;
   }
+  auto at = [&](long long x) {
+    bool a, b;
+    sides(sec, x, v, &a, &b);
+    return side == 0 ? a : b;
+  };
   long long l = x0, r = x1;  // at(l) == first, at(r) == last
   while (r - l > 1) {
     const long long m = l + (r - l) / 2;
@@ -76,9 +75,24 @@ void addRun(long long lo, long long hi, long long out[][2], int *n) {
 void monotoneRuns(const GpiSector *sec, double v, long long x0, long long x1, long long out[][2],
                   int *n) {
   if (x0 > x1) return;
+  bool a0, b0, a1, b1;
+  sides(sec, x0, v, &a0, &b0);
+  if (x1 == x0) {
+    a1 = a0;
+    b1 = b0;
+  } else {
+    sides(sec, x1, v, &a1, &b1);
+  }
+  // A side that holds (wide) or fails (narrow) at both ends does so
+  // throughout: the answer needs no search.
+  if (sec->wide && ((a0 && a1) || (b0 && b1))) {
+    addRun(x0, x1, out, n);
+    return;
+  }
+  if (!sec->wide && ((!a0 && !a1) || (!b0 && !b1))) return;
   long long al, ah, bl, bh;
-  holding(sec, v, 0, x0, x1, &al, &ah);
-  holding(sec, v, 1, x0, x1, &bl, &bh);
+  holding(sec, v, 0, x0, x1, a0, a1, &al, &ah);
+  holding(sec, v, 1, x0, x1, b0, b1, &bl, &bh);
   if (!sec->wide) {
     addRun(std::max(al, bl), std::min(ah, bh), out, n);
     return;
@@ -122,10 +136,20 @@ void gpiSectorInit(GpiSector *sec, const GpiRowShape *s, const GpiArcFilter *arc
   const double s0 = sec->sy, s1 = sec->ey;
   sec->maxSin = sec->full || holds(90) ? 1.0 : std::max(s0, s1);
   sec->minSin = sec->full || holds(270) ? -1.0 : std::min(s0, s1);
+  const double c0 = sec->sx, c1 = sec->ex;
+  sec->maxCos = sec->full || holds(0) ? 1.0 : std::max(c0, c1);
+  sec->minCos = sec->full || holds(180) ? -1.0 : std::min(c0, c1);
   // The shape's pixels lie within the ellipse of semi-axes a + 1/2, b + 1/2
   // (gpiShapeSpan), so |(u, v)| stays below the larger ratio of those to
   // the normalising axes.
   sec->reach = std::max((s->a + 0.5) * sec->ia, (s->b + 0.5) * sec->ib) * (1 + 1e-6);
+  // Columns beyond the sector's horizontal reach (u within reach times the
+  // extremes of cos, and 0) hold none of it; one column more covers the
+  // rounding.
+  const double umax = std::max(0.0, sec->reach * sec->maxCos);
+  const double umin = std::min(0.0, sec->reach * sec->minCos);
+  sec->left = std::floor(sec->cx + umin * a) - 1;
+  sec->right = std::ceil(sec->cx + umax * a) + 1;
 }
 
 bool gpiSectorHas(const GpiSector *sec, long long x, long long row) {
@@ -151,21 +175,24 @@ void gpiSectorRows(const GpiSector *sec, long long *top, long long *bottom) {
 // A row off the centre gives at most two runs (the union of a prefix and a
 // suffix); the centre's row is uniform on each side of the centre (u keeps
 // its sign, v is 0), so it gives at most three.
-int gpiSectorRuns(const GpiSector *sec, long long row, long long a, long long b,
+int gpiSectorRuns(const GpiSector *sec, long long row, long long x0, long long x1,
                   long long out[][2]) {
   int n = 0;
   if (sec->full) {
-    addRun(a, b, out, &n);
+    addRun(x0, x1, out, &n);
     return n;
   }
+  if ((double)x0 < sec->left) x0 = (long long)sec->left;
+  if ((double)x1 > sec->right) x1 = (long long)sec->right;
+  if (x0 > x1) return 0;
   const double v = rowV(sec, row);
   const long long c = (long long)sec->cx;
-  if (sec->cy - (double)row == 0 && (double)c == sec->cx && a <= c && c <= b) {
-    monotoneRuns(sec, v, a, c - 1, out, &n);
+  if (sec->cy - (double)row == 0 && (double)c == sec->cx && x0 <= c && c <= x1) {
+    monotoneRuns(sec, v, x0, c - 1, out, &n);
     if (sec->centre) addRun(c, c, out, &n);
-    monotoneRuns(sec, v, c + 1, b, out, &n);
+    monotoneRuns(sec, v, c + 1, x1, out, &n);
   } else {
-    monotoneRuns(sec, v, a, b, out, &n);
+    monotoneRuns(sec, v, x0, x1, out, &n);
   }
   return n;
 }

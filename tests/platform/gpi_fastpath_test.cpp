@@ -173,15 +173,38 @@ class Scene {
   }
 
   void fullArc() {
-    const ARCPARAMS ap = axes();
-    const LONG control = range(DRO_FILL, DRO_OUTLINEFILL), cx = x(), cy = y();
+    ARCPARAMS ap = axes();
+    const LONG control = range(DRO_FILL, DRO_OUTLINEFILL);
+    // Often the centre or an axis of the previous ellipse again.
+    if (pick(3)) {
+      lastCentre_ = POINTL{x(), y()};
+    } else if (pick(2)) {
+      (pick(2) ? ap.lP : ap.lQ) = lastAxes_.lP;
+    }
+    const LONG cx = lastCentre_.x, cy = lastCentre_.y;
+    lastAxes_ = ap;
     const FIXED m = multiplier();
+    // As a program draws a filled ellipse with a pen of another colour:
+    // the same ellipse again, outlined, sometimes under another clip.
+    const bool twice = !pick(3), reclip = twice && pick(2);
+    const LONG pen = color();
+    const RECTL part{range(0, w() / 2), range(0, h() / 2), range(w() / 2, w()),
+                     range(h() / 2, h())};
     log_ << "full arc " << control << " at " << cx << "," << cy << " axes " << ap.lP << "," << ap.lQ
-         << "," << ap.lR << "," << ap.lS << " mult " << m;
+         << "," << ap.lR << "," << ap.lS << " mult " << m << (twice ? " twice" : "")
+         << (reclip ? " reclipped" : "");
     tw_.both([&](GpiCanvas &c) {
       GpiSetArcParams(c.hps, &ap);
       c.move(cx, cy);
       GpiFullArc(c.hps, control, m);
+      if (!twice) return;
+      GpiSetColor(c.hps, pen);
+      if (reclip) {
+        HRGN old = 0;
+        GpiSetClipRegion(c.hps, GpiCreateRegion(c.hps, 1, &part), &old);
+        if (old) GpiDestroyRegion(c.hps, old);
+      }
+      GpiFullArc(c.hps, DRO_OUTLINE, m);
     });
   }
 
@@ -324,6 +347,8 @@ class Scene {
 
   Twins &tw_;
   std::mt19937 rnd_;
+  POINTL lastCentre_{0, 0};
+  ARCPARAMS lastAxes_{0, 0, 0, 0};
   std::ostringstream log_;
 };
 
