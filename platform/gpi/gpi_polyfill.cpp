@@ -43,6 +43,8 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   std::vector<GpiCross> &xs = ps->xs;
   size_t next = 0;
   const double xlo = (double)t->bbox.left() - 1, xhi = (double)t->bbox.right() + 1;
+  GpiWriter w;
+  gpiWriterBegin(&w, t, ink);
   for (long long row = (long long)first; row <= (long long)last; row++) {
     const double y = (double)row;
     while (next < edges.size() && edges[next].y0 < y) {
@@ -82,7 +84,8 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
       if (wind == 0) continue;
       double a = std::max(xs[i].x, xlo), b = std::min(xs[i + 1].x, xhi);
       long long xa = (long long)std::ceil(a), xb = (long long)std::ceil(b) - 1;
-      if (xa <= xb) gpiSpan(t, ink, (int)row, xa, xb);
+      if (xa <= xb) gpiWriterSpan(&w, row, xa, xb);
     }
   }
+  gpiWriterEnd(&w);
 }

@@ -161,8 +161,9 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
 void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink) {
   w->t = t;
   w->ink = ink;
-  // No-op inks and patterns take gpiSpan, which knows them.
-  w->direct = t->nrects == 1 && !ink->cell && !ink->none && !ink->fg.nop && !gpiReferencePaths();
+  // Inks that draw nothing and clips of many rectangles take gpiSpan.
+  w->pattern = ink->cell != nullptr;
+  w->direct = t->nrects == 1 && !ink->none && (w->pattern || !ink->fg.nop) && !gpiReferencePaths();
   w->left = t->bbox.left();
   w->right = t->bbox.right();
   w->top = t->bbox.top();
@@ -180,6 +181,11 @@ void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink) {
 }
 
 void gpiWriterLong(GpiWriter *w, uint32_t *p, int n) { gpiSpanRop(p, n, w->ink->fg); }
+
+void gpiWriterPattern(GpiWriter *w, uint32_t *p, long long row, int x, int n) {
+  const GpiTarget *t = w->t;
+  gpiSpanPattern(p, n, w->ink, w->ink->cell[(row + t->patRow) & 7], (x + t->patCol) & 7);
+}
 
 void gpiWriterEnd(GpiWriter *w) {
   if (w->dx0 <= w->dx1) touch(w->t, w->dx0, w->dx1, w->dy0, w->dy1);

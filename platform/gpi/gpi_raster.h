@@ -77,10 +77,10 @@ inline void gpiPixel(GpiTarget *t, const GpiInk *ink, long long x, long long row
 }
 
 // A writer of many spans in one ink, for shapes that write a few pixels a
-// row: with one clip rectangle and a solid ink (the usual case) each span is
-// clipped, written and counted inline, and the touched area reaches the
-// target at gpiWriterEnd; otherwise spans go through gpiSpan.  Either way
-// the same pixels as gpiSpan.
+// row: with one clip rectangle (the usual case) each span is clipped and
+// counted inline, a short solid one written inline too, and the touched
+// area reaches the target at gpiWriterEnd; otherwise spans go through
+// gpiSpan.  Either way the same pixels as gpiSpan.
 struct GpiWriter {
   GpiTarget *t;
   const GpiInk *ink;
@@ -89,6 +89,7 @@ struct GpiWriter {
   uint32_t *bits;
   qsizetype stride;
   int ox;
+  bool pattern;      // the ink has a pattern cell
   bool store;        // a plain overpaint: the colour is stored
   uint32_t a, x, v;  // the operation's masks; v the stored colour
   int dx0, dx1, dy0, dy1;
@@ -96,6 +97,7 @@ struct GpiWriter {
 void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink);
 void gpiWriterEnd(GpiWriter *w);
 void gpiWriterLong(GpiWriter *w, uint32_t *p, int n);  // a span beyond a few pixels
+void gpiWriterPattern(GpiWriter *w, uint32_t *p, long long row, int x, int n);
 inline void gpiWriterSpan(GpiWriter *w, long long row, long long x0, long long x1) {
   if (!w->direct) {
     if (row >= w->t->bbox.top() && row <= w->t->bbox.bottom())
@@ -108,7 +110,9 @@ inline void gpiWriterSpan(GpiWriter *w, long long row, long long x0, long long x
   if (x0 > x1) return;
   const int a = (int)(x0 + w->ox), b = (int)(x1 + w->ox), n = b - a + 1;
   uint32_t *p = w->bits + (qsizetype)row * w->stride + a;
-  if (n > 4)
+  if (w->pattern)
+    gpiWriterPattern(w, p, row, a, n);
+  else if (n > 4)
     gpiWriterLong(w, p, n);
   else if (w->store)
     for (int i = 0; i < n; i++) p[i] = w->v;

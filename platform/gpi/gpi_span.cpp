@@ -105,6 +105,10 @@ void gpiBlockPattern(uint32_t *p, qsizetype stride, int rows, int n, const GpiIn
 
 void gpiSpanPattern(uint32_t *p, int n, const GpiInk *ink, uint8_t cellRow, int phase) {
   if (n <= 0) return;
+  if (n <= 8) {  // fewer pixels than the masks would take to expand
+    gpiSpanReference(p, n, ink, cellRow, phase);
+    return;
+  }
   Masks8 m;
   expandRow(ink, cellRow, phase, m.a[0], m.x[0]);
   andXor8(p, 0, 1, n, &m);
