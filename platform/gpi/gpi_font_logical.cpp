@@ -151,6 +151,7 @@ const QFont &gpiCurrentFont(GpiPS *ps) {
       t.font = defaultTextFont();
     }
     t.valid = true;
+    t.generation++;
   }
   return t.font;
 }

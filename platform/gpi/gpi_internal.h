@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRawFont>
 #include <QRect>
 #include <QRegion>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/internal/surface.h"
@@ -92,6 +94,36 @@ struct GpiFontSlot {
 struct GpiTextFont {
   bool valid = false;
   QFont font;
+  uint32_t generation = 0;  // bumps whenever font is built anew
+};
+
+// Glyph masks of the fonts a presentation space drew text in lately
+// (gpi_glyphs.cpp): each glyph as Qt renders it alone at one fraction of a
+// pixel, cropped to its ink, one byte a pixel.
+struct GpiGlyph {
+  bool usable = false;                  // false: its ink reached the canvas edge
+  int left = 0, top = 0, w = 0, h = 0;  // ink box from the glyph's whole-pixel origin
+  std::vector<uint8_t> bits;
+};
+struct GpiGlyphFont {
+  QFont font;
+  uint32_t generation = 0;  // of the presentation space's text font it last matched
+  uint64_t lastUse = 0;
+  int ascent = 0, descent = 0, height = 0;
+  size_t bytes = 0;                               // of the glyph masks held
+  std::vector<QRawFont> faces;                    // the faces layouts chose (the font's, fallbacks)
+  std::unordered_map<uint64_t, GpiGlyph> glyphs;  // by face, glyph and fractions
+};
+struct GpiPlacedGlyph {
+  const GpiGlyph *glyph;
+  long long x, y;  // page column and image row of its ink box's top left
+};
+struct GpiGlyphCache {
+  std::vector<GpiGlyphFont> fonts;
+  std::vector<GpiPlacedGlyph> placed;  // the glyphs of the string being drawn
+  uint64_t clock = 0;
+  QImage canvas;              // where a missing glyph is rendered
+  std::vector<uint8_t> mask;  // the string being drawn, one byte a pixel
 };
 
 struct GpiPS {
@@ -147,6 +179,7 @@ struct GpiPS {
   std::vector<GpiRowSpan> rowSpans;
   GpiRowSpanKey rowSpansKey{};
   QImage textMask;
+  GpiGlyphCache glyphs;
   // Fonts: local identifiers naming logical fonts, the character set and box.
   GpiFontSlot lcidFont[LCID_MAX + 1];
   LONG charSet = LCID_DEFAULT;

@@ -98,7 +98,8 @@ void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink);
 void gpiWriterEnd(GpiWriter *w);
 void gpiWriterLong(GpiWriter *w, uint32_t *p, int n);  // a span beyond a few pixels
 void gpiWriterPattern(GpiWriter *w, uint32_t *p, long long row, int x, int n);
-inline void gpiWriterSpan(GpiWriter *w, long long row, long long x0, long long x1) {
+// (static: called directly, not through the library's symbol table.)
+static inline void gpiWriterSpan(GpiWriter *w, long long row, long long x0, long long x1) {
   if (!w->direct) {
     if (row >= w->t->bbox.top() && row <= w->t->bbox.bottom())
       gpiSpan(w->t, w->ink, (int)row, x0, x1);

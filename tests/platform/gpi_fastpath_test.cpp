@@ -397,6 +397,10 @@ TEST_P(GpiFastPath, MatchesTheReferencePathPixelForPixel) {
     ASSERT_EQ(difference(tw.fast.surface.image, tw.ref.surface.image), "")
         << "step " << i << ": " << what;
     ASSERT_EQ(tw.fast.damage, tw.ref.damage) << "step " << i << ": " << what;
+    POINTL a{0, 0}, b{0, 0};
+    GpiQueryCurrentPosition(tw.fast.hps, &a);
+    GpiQueryCurrentPosition(tw.ref.hps, &b);
+    ASSERT_TRUE(a.x == b.x && a.y == b.y) << "step " << i << ": " << what;
   }
 }
 
@@ -406,5 +410,54 @@ INSTANTIATE_TEST_SUITE_P(Random, GpiFastPath,
                                            RandomRun{"wide", 240, 90, 3, 800},
                                            RandomRun{"tiny", 9, 7, 11, 600}),
                          RowName());
+
+// A face that lacks some characters: Qt draws those from another face in
+// the same string, whose glyph numbers mean other glyphs.
+TEST(GpiFastPathText, FacesOfOneStringKeepTheirGlyphsApart) {
+  app();
+  Twins tw(400, 60);
+  LONG n = 0;
+  const LONG total =
+      GpiQueryFonts(tw.fast.hps, QF_PUBLIC, nullptr, &n, sizeof(FONTMETRICS), nullptr);
+  std::vector<FONTMETRICS> fm(total > 0 ? (size_t)total : 0);
+  n = total;
+  if (total > 0) GpiQueryFonts(tw.fast.hps, QF_PUBLIC, nullptr, &n, sizeof(FONTMETRICS), fm.data());
+  const FONTMETRICS *symbols = nullptr;
+  for (const FONTMETRICS &m : fm)
+    if (strstr(m.szFamilyname, "D050000L") || strstr(m.szFamilyname, "Dingbats")) symbols = &m;
+  if (!symbols) GTEST_SKIP() << "no symbol face installed";
+  FATTRS fa{};
+  fa.usRecordLength = sizeof fa;
+  memcpy(fa.szFacename, symbols->szFacename, FACESIZE);
+  fa.lMatch = symbols->lMatch;
+  fa.usCodePage = 850;
+  tw.both([&](GpiCanvas &c) {
+    GpiCreateLogFont(c.hps, nullptr, 1, &fa);
+    GpiSetCharSet(c.hps, 1);
+    SIZEF box{MAKEFIXED(18, 0), MAKEFIXED(18, 0)};
+    GpiSetCharBox(c.hps, &box);
+  });
+  // Every printable character alone (a string of one face, the font's or
+  // another), then in strings of 24, in both orders, so each face's glyph
+  // numbers are met after the other's.
+  std::string up, down;
+  for (int ch = 33; ch < 256; ch++)
+    if (ch != 127) up += (char)ch;
+  down.assign(up.rbegin(), up.rend());
+  for (const std::string &line : {up, down, up}) {
+    for (size_t i = 0; i < 2 * line.size(); i++) {
+      const bool alone = i < line.size();
+      const std::string part =
+          alone ? line.substr(i, 1) : line.substr((i - line.size()) / 24 * 24, 24);
+      if (!alone && (i - line.size()) % 24) continue;
+      const POINTL at{2, 20};
+      tw.both([&](GpiCanvas &c) {
+        c.fill(kWhite);
+        GpiCharStringAt(c.hps, &at, (LONG)part.size(), part.data());
+      });
+      ASSERT_EQ(difference(tw.fast.surface.image, tw.ref.surface.image), "") << part;
+    }
+  }
+}
 
 }  // namespace
