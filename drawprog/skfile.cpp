@@ -23,14 +23,17 @@ static int16_t untouched(const DOCUMENT *doc) {
 }
 
 // The n-th window sits at doc_rect moved down and right by n cascade steps.
+// doc_rect's frame fills the task window's client area, so a moved window
+// keeps its bottom and right edges there, shrinking rather than reaching
+// past the client's edge (which would hide its scroll bars and sizing
+// corner).
 static RECT cascaded_rect(int slot) {
-  RECT r = _SYS_METRICS.doc_rect;
-  int16_t dv = (int16_t)(slot * _SYS_METRICS.cascade_v);
-  int16_t dh = (int16_t)(slot * _SYS_METRICS.cascade_h);
-  r.top += dv;
-  r.bottom += dv;
-  r.left += dh;
-  r.right += dh;
+  const RECT base = _SYS_METRICS.doc_rect;
+  RECT r = base;
+  r.top = (int16_t)(base.top + slot * _SYS_METRICS.cascade_v);
+  r.left = (int16_t)(base.left + slot * _SYS_METRICS.cascade_h);
+  if (r.bottom < r.top) r.bottom = r.top;
+  if (r.right < r.left) r.right = r.left;
   return r;
 }
 

@@ -12,12 +12,15 @@ void QtDialogBaseUnits(LONG *cxChar, LONG *cyChar) {
   *cyChar = cy > 0 ? cy : 16;
 }
 
-// A top-level dialog frame is a Qt dialog window, so the desktop keeps it
-// above the other windows and gives it no task-bar entry of its own; its
-// items are laid out for one size, so the desktop is asked not to resize it.
+// A top-level dialog frame is a Qt dialog window (transient for its owner's
+// window once shown), so the desktop keeps it above that window and gives it
+// no task-bar entry of its own.  Its items are laid out for one size: its
+// size is fixed, and it has no minimise or maximise button.
 void QtDialogFrame(WmWindow *frame, WmWindow *) {
   QWidget *wid = frame->widget.data();
   if (!wid || !wid->isWindow()) return;
-  Qt::WindowFlags fl = wid->windowFlags();
-  wid->setWindowFlags((fl & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  Qt::WindowFlags fl = wid->windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinMaxButtonsHint);
+  wid->setWindowFlags(fl | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  wid->setProperty(kFixedSize, true);
+  wid->setFixedSize(wid->size());
 }

@@ -133,8 +133,24 @@ void DropShortcuts(QWidget *w) {
 class SubFrame : public QMdiSubWindow, public PmWidgetTag {
  public:
   explicit SubFrame(QWidget *parent) : QMdiSubWindow(parent) { setFocusPolicy(Qt::NoFocus); }
+  // The title bar is drawn active only while the layer's focus is inside
+  // the frame and its window is the active one.
+  void setLayerActive(bool on) {
+    layerActive_ = on;
+    applyActive();
+  }
 
  protected:
+  // Qt activates every sub-window of a window that becomes active (there is
+  // no QMdiArea to choose one): each takes the layer's state instead.
+  bool event(QEvent *e) override {
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
+        !applying_) {
+      applyActive();
+      return true;
+    }
+    return QMdiSubWindow::event(e);
+  }
   void moveEvent(QMoveEvent *e) override {
     QMdiSubWindow::moveEvent(e);
     Geometry(hwnd, this);
@@ -157,6 +173,17 @@ class SubFrame : public QMdiSubWindow, public PmWidgetTag {
   void keyPressEvent(QKeyEvent *e) override { QtKeyInput(hwnd, e, false); }
   void keyReleaseEvent(QKeyEvent *e) override { QtKeyInput(hwnd, e, false); }
   bool focusNextPrevChild(bool) override { return false; }
+
+ private:
+  void applyActive() {
+    bool on = layerActive_ && isActiveWindow();
+    QEvent state(on ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    applying_ = true;
+    QMdiSubWindow::event(&state);
+    applying_ = false;
+    update();
+  }
+  bool layerActive_ = false, applying_ = false;
 };
 
 class BoxFrame : public QFrame, public PmWidgetTag {
@@ -215,6 +242,14 @@ QWidget *QtMakeFrame(WmWindow *w, QWidget *parentWidget) {
     b->setFrameStyle(QFrame::NoFrame);
   }
   return b;
+}
+
+void QtFrameActive(WmWindow *frame, bool active) {
+  if (SubFrame *s = dynamic_cast<SubFrame *>(frame->widget.data())) s->setLayerActive(active);
+}
+
+void QtApplicationClass(const char *cls) {
+  if (cls && *cls) QCoreApplication::setApplicationName(QString::fromLatin1(cls));
 }
 
 void QtFrameState(WmWindow *frame, USHORT sc) {

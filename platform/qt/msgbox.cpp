@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/internal/cp850.h"
 #include "platform/qt/widgets.h"
@@ -37,20 +38,40 @@ QMessageBox::StandardButtons ButtonsOf(USHORT style) {
   default: return QMessageBox::Ok;
   }
 }
+
+// The window a box belongs to: the owner's top-level window, or for a box
+// without an owner the program's frontmost visible window.
+QWidget *BoxWindow(HWND owner) {
+  WmWindow *top = WmGet(WmTopLevelOf(owner));
+  if (!top)
+    for (WmWindow *t = WmGet(wm.desktopFirst); t && !top; t = WmGet(t->next))
+      if (t->frame && (t->style & WS_VISIBLE) && t->widget) top = t;
+  QWidget *w = top ? top->widget.data() : nullptr;
+  return w && w->isWindow() && w->isVisible() ? w : nullptr;
+}
 }  // namespace
 
 USHORT QtMessageBox(HWND owner, const char *text, const char *caption, USHORT style) {
-  QWidget *parent = nullptr;
-  if (WmWindow *o = WmGet(owner); o && o->widget) parent = o->widget->window();
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   for (const auto &i : kIcons)
     if (style & i.mb) {
       icon = i.icon;
       break;
     }
-  QMessageBox box(icon, PmFromCp850(caption), PmFromCp850(text), ButtonsOf(style), parent);
-  box.setWindowModality((style & MB_SYSTEMMODAL) || !parent ? Qt::ApplicationModal
-                                                            : Qt::WindowModal);
+  // No Qt parent: a disabled owner would grey the box.  The box is
+  // transient for its window instead, so window managers keep it above it,
+  // and it is centred over that window.
+  QMessageBox box(icon, PmFromCp850(caption), PmFromCp850(text), ButtonsOf(style), nullptr);
+  bool owned = WmGet(owner) != nullptr;
+  box.setWindowModality((style & MB_SYSTEMMODAL) || !owned ? Qt::ApplicationModal
+                                                           : Qt::WindowModal);
+  if (QWidget *over = BoxWindow(owner)) {
+    over->winId();
+    box.winId();
+    if (QWindow *h = box.windowHandle()) h->setTransientParent(over->windowHandle());
+    box.adjustSize();
+    box.move(over->geometry().center() - box.rect().center());
+  }
   bool done = false;
   QObject::connect(&box, &QMessageBox::finished, &box, [&done]() {
     done = true;

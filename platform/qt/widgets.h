@@ -25,6 +25,8 @@ struct PmWidgetTag {
 // Set while the layer itself moves widgets, so the resulting Qt events are
 // not taken for a user's move.
 extern int qtPlacing;
+// The widget property of a top-level window of fixed size (dialogs).
+extern const char *const kFixedSize;
 
 // ---- input.cpp -----------------------------------------------------------
 // A mouse event on the widget of window hwnd; keep: the message carries the

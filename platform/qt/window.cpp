@@ -3,6 +3,7 @@
 // enabling, texts, Qt focus, mouse grab and stacking.
 #include <QApplication>
 #include <QLabel>
+#include <QWindow>
 
 #include "platform/internal/cp850.h"
 #include "platform/internal/wm_auto.h"
@@ -10,6 +11,7 @@
 #include "platform/win/ctl_wm.h"
 
 int qtPlacing = 0;
+const char *const kFixedSize = "qarFixedSize";
 
 namespace {
 // The Qt rectangle of a window inside its parent's widget.
@@ -93,6 +95,9 @@ void QtPlace(WmWindow *w) {
   QRect r = QtRect(w);
   if (wid->geometry() == r) return;
   qtPlacing++;
+  // A dialog's items are laid out for one size: its minimum and maximum are
+  // that size, so window managers offer neither resizing nor maximising.
+  if (wid->property(kFixedSize).toBool()) wid->setFixedSize(r.size());
   wid->setGeometry(r);
   qtPlacing--;
 }
@@ -101,9 +106,33 @@ void QtPlaceChildren(WmWindow *w) {
   for (WmWindow *c = WmGet(w->firstChild); c; c = WmGet(c->next)) QtPlace(c);
 }
 
+// A top-level window with an owner is transient for the owner's top-level
+// window, so window managers keep it above that window.  It is no Qt child
+// of it: disabling the owner (a modal dialog's loop does) would grey it.
+static void TransientFor(WmWindow *w) {
+  QWidget *wid = w->widget.data();
+  if (!wid || !wid->isWindow() || qobject_cast<QMenu *>(wid)) return;
+  WmWindow *top = WmGet(WmTopLevelOf(w->owner));
+  QWidget *ownerWid = top && top != w ? top->widget.data() : nullptr;
+  QWindow *parent = nullptr;
+  if (ownerWid && ownerWid->isWindow()) {
+    ownerWid->winId();
+    parent = ownerWid->windowHandle();
+  }
+  if (!parent && !wid->windowHandle()) return;  // nothing to set, nothing to clear
+  wid->winId();
+  if (QWindow *h = wid->windowHandle(); h && h->transientParent() != parent)
+    h->setTransientParent(parent);
+}
+
+void QtOwnerChanged(WmWindow *w) {
+  if (w->parent == HWND_DESKTOP) TransientFor(w);
+}
+
 void QtShow(WmWindow *w, bool show) {
   QWidget *wid = w->widget.data();
   if (!wid || qobject_cast<QMenu *>(wid)) return;
+  if (show && w->parent == HWND_DESKTOP) TransientFor(w);
   if (w->id == FID_MENU && w->menu) {
     // Only the frame's current menu bar is shown.
     WmWindow *f = WmGet(w->parent);
@@ -132,7 +161,15 @@ void QtText(WmWindow *w) {
 void QtFocus(WmWindow *w) {
   QWidget *wid = w ? w->widget.data() : nullptr;
   if (!wid || qobject_cast<QMenu *>(wid)) return;
-  wid->setFocus(Qt::OtherFocusReason);
+  // A focus move made while a key is handled (Tab, the arrows, a mnemonic)
+  // is the keyboard's: Qt then draws the focus mark, as for its own widgets.
+  const QMSG *current = WinQueryCurrentMsg(wm.hab);
+  if (current && current->msg == WM_CHAR) {
+    if (QWidget *top = wid->window()) top->setAttribute(Qt::WA_KeyboardFocusChange);
+    wid->setFocus(Qt::TabFocusReason);
+  } else {
+    wid->setFocus(Qt::OtherFocusReason);
+  }
   QWidget *top = wid->window();
   if (top && top->isVisible() && !top->isActiveWindow()) top->activateWindow();
 }

@@ -84,11 +84,15 @@ void WmSetFocusInternal(HWND hwnd, bool fromQt) {
   if (!fromQt) QtFocus(WmGet(hwnd));
   if (Usable(old)) WmSend(WmGet(old), WM_SETFOCUS, MPFROMLONG(hwnd), MPFROMSHORT(FALSE));
   for (int i = 0; i < no; i++)
-    if (!Contains(newFrames, nn, oldFrames[i]) && Usable(oldFrames[i]))
+    if (!Contains(newFrames, nn, oldFrames[i]) && Usable(oldFrames[i])) {
+      QtFrameActive(WmGet(oldFrames[i]), false);
       WmSend(WmGet(oldFrames[i]), WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMLONG(hwnd));
+    }
   for (int i = nn - 1; i >= 0; i--)
-    if (!Contains(oldFrames, no, newFrames[i]) && Usable(newFrames[i]))
+    if (!Contains(oldFrames, no, newFrames[i]) && Usable(newFrames[i])) {
+      QtFrameActive(WmGet(newFrames[i]), true);
       WmSend(WmGet(newFrames[i]), WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMLONG(old));
+    }
   if (wm.focus == hwnd && Usable(hwnd))
     WmSend(WmGet(hwnd), WM_SETFOCUS, MPFROMLONG(old), MPFROMSHORT(TRUE));
 }

@@ -279,6 +279,8 @@ extern "C" HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG *pflCre
     }
   }
   if ((f = WmGet(frame)) == nullptr) return 0;
+  if ((made & FCF_TASKLIST) && hwndParent == HWND_DESKTOP && clientClass)
+    QtApplicationClass(clientClass);
   if (made & FCF_SHELLPOSITION) {
     ShellPosition(f);
     WmSend(f, WM_SIZE, 0, MPFROM2SHORT(f->cx, f->cy));

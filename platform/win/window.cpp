@@ -441,6 +441,7 @@ extern "C" BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
       return FALSE;
     }
   w->owner = hwndNewOwner;
+  QtOwnerChanged(w);
   return TRUE;
 }
 

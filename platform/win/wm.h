@@ -263,8 +263,16 @@ void QtText(WmWindow *w);          // title / label text changed
 void QtFocus(WmWindow *w);         // Qt focus to the window's widget (null: none)
 void QtCapture(WmWindow *w);       // grab the mouse for it (null: release)
 void QtRestack(WmWindow *parent);  // z-order of the children's widgets
+void QtOwnerChanged(WmWindow *w);  // a top-level window's owner changed
 // frame.cpp
 void QtFrameState(WmWindow *frame, USHORT sc);  // minimise/maximise/restore
+// The frame holds the focus or no longer does: a frame inside a client draws
+// its title bar active only then (top-level ones are the desktop's).
+void QtFrameActive(WmWindow *frame, bool active);
+// The desktop's task list names the application by the client class of the
+// frame that is its entry (FCF_TASKLIST): the window class the desktop
+// sees (WM_CLASS).  Takes effect for windows not yet on the screen.
+void QtApplicationClass(const char *cls);
 void QtSetIcon(WmWindow *frame, const struct PMIMAGETPL *icon);
 // menu.cpp
 void QtMenuRebuild(WmWindow *menu);  // the Qt menu or bar of a menu window

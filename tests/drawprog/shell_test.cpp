@@ -25,12 +25,13 @@ std::string Show(const RECT &r) {
          "," + std::to_string(r.right);
 }
 
+// The n-th window's client area: doc_rect with its top left corner moved by
+// n cascade steps, its bottom right corner where doc_rect's is, so that
+// its frame stays inside the task window's client area.
 RECT Cascaded(int n) {
   RECT r = _SYS_METRICS.doc_rect;
   r.top += n * _SYS_METRICS.cascade_v;
-  r.bottom += n * _SYS_METRICS.cascade_v;
   r.left += n * _SYS_METRICS.cascade_h;
-  r.right += n * _SYS_METRICS.cascade_h;
   return r;
 }
 
@@ -82,6 +83,16 @@ TEST_F(Shell, FileNewNumbersTheDrawingsAndCascadesThem) {
     EXPECT_EQ(Title(docs[i].win), "QAR-Draw - (Untitled" + std::to_string(i + 1) + ")");
     RECT place = ClientPlace(docs[i].win);
     EXPECT_TRUE(SameRect(place, Cascaded(i))) << Show(place) << " vs " << Show(Cascaded(i));
+    // The whole frame, scroll bars and sizing corner included, can be seen.
+    HWND task_client = WinQueryWindow(docs[i].win->frame, QW_PARENT, FALSE);
+    SWP frame{};
+    ASSERT_TRUE(WinQueryWindowPos(docs[i].win->frame, &frame));
+    RECTL area{};
+    WinQueryWindowRect(task_client, &area);
+    EXPECT_GE(frame.x, 0);
+    EXPECT_GE(frame.y, 0);
+    EXPECT_LE(frame.x + frame.cx, area.xRight);
+    EXPECT_LE(frame.y + frame.cy, area.yTop);
   }
 }
 

@@ -3,8 +3,10 @@
 // malformed template.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QWindow>
 
 #include "dlg_fixture.h"
 
@@ -174,6 +176,50 @@ TEST_F(DlgTest, InitialisationNamesTheFirstTabStopAndItsParameters) {
   std::vector<MsgRow> want = {{dlg, WM_INITDLG, false, MPFROMLONG(entry), MPFROMP(&params)}};
   EXPECT_EQ(dlgLog.rows, want);
   EXPECT_EQ(FocusItem(), entry);
+  WinDestroyWindow(dlg);
+}
+}  // namespace
+
+namespace {
+// A top-level dialog is transient for its owner's window, not a Qt child of
+// it: disabling the owner (as the modal loop does) leaves the dialog usable.
+// Its size is fixed, so window managers offer neither resizing nor
+// maximising.
+TEST_F(DlgTest, ADialogIsTransientForItsOwnerAndOfFixedSize) {
+  Templates({{100, Sample()}});
+  HWND dlg = Load(100);
+  ASSERT_NE(dlg, 0u);
+  ASSERT_TRUE(WinShowWindow(dlg, TRUE));
+  Settle();
+  QWidget *w = PmWindowWidget(dlg), *o = PmWindowWidget(owner);
+  ASSERT_TRUE(w && o);
+  EXPECT_EQ(w->parentWidget(), nullptr);
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_EQ(w->windowHandle()->transientParent(), o->windowHandle());
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
+  EXPECT_FALSE(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+  WinEnableWindow(owner, FALSE);
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_TRUE(PmWindowWidget(WinWindowFromID(dlg, 1))->isEnabled());
+  WinEnableWindow(owner, TRUE);
+  WinDestroyWindow(dlg);
+}
+
+// A focus move made while a key is handled shows Qt's keyboard-focus mark;
+// one made otherwise does not.
+TEST_F(DlgTest, TabGivesTheFocusAsTheKeyboardDoes) {
+  Templates({{100, Sample()}});
+  HWND dlg = Load(100);
+  ASSERT_NE(dlg, 0u);
+  ASSERT_TRUE(WinShowWindow(dlg, TRUE));
+  Settle();
+  QWidget *top = PmWindowWidget(dlg);
+  EXPECT_FALSE(top->testAttribute(Qt::WA_KeyboardFocusChange)) << "focus given by the program";
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+  QApplication::sendEvent(PmWindowWidget(FocusItem()), &tab);
+  Settle();
+  EXPECT_TRUE(top->testAttribute(Qt::WA_KeyboardFocusChange)) << "focus moved by Tab";
   WinDestroyWindow(dlg);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // Focus, activation, capture and key state.
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -215,5 +216,23 @@ TEST_F(DocFramesTest, ActivatingADisabledFrameActivatesItsDialog) {
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), dlg);
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP, FALSE), dlg) << "the dialog stays in front";
   WinEnableWindow(task, TRUE);
+}
+
+// Exactly one document frame is drawn active: the one around the focus.
+TEST_F(DocFramesTest, OnlyTheFrameAroundTheFocusIsDrawnActive) {
+  LONG border = WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER);
+  LONG title = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+  auto drawnActive = [&](int i) {
+    QImage img = PmWindowWidget(frames[i])->grab().toImage();
+    QRgb c = img.pixel(int(border + title + 4), int(border + title / 2));  // left of the title
+    return qBlue(c) > 150 && qBlue(c) > qRed(c) + 60;
+  };
+  for (int focus : {2, 0, 1}) {
+    SCOPED_TRACE(focus);
+    WinSetFocus(HWND_DESKTOP, clients[focus]);
+    Settle();
+    ASSERT_TRUE(PmWindowWidget(task)->isActiveWindow());
+    for (int i = 0; i < 3; i++) EXPECT_EQ(drawnActive(i), i == focus) << "frame " << i;
+  }
 }
 }  // namespace

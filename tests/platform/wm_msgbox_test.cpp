@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "platform/internal/wm_auto.h"
@@ -76,5 +77,37 @@ TEST_F(MsgBoxTest, QueueRunsWhileTheBoxIsOpen) {
   USHORT r = WinMessageBox(HWND_DESKTOP, 0, "Caf\x82?", "Box", 0, MB_RETRYCANCEL | MB_ICONHAND);
   EXPECT_EQ(r, MBID_RETRY);
   EXPECT_EQ(Take().size(), 1u);
+}
+}  // namespace
+
+namespace {
+// A box is no Qt child of its owner's window (a disabled owner would grey
+// it) but transient for it, so window managers keep it above that window.
+TEST_F(MsgBoxTest, ABoxIsTransientForItsOwnersWindow) {
+  unsetenv("QAR_AUTO_MSGBOX");
+  ULONG fcf = FCF_TITLEBAR | FCF_SIZEBORDER;
+  HWND client = 0;
+  HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, kRecClass, "owner", 0, 0, 1, &client);
+  ASSERT_NE(frame, 0u);
+  Settle();
+  WinEnableWindow(frame, FALSE);  // as while a modal dialog runs
+  bool seen = false, parentless = false, transient = false, enabled = false;
+  QTimer::singleShot(50, [&] {
+    QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen = true;
+    parentless = box->parentWidget() == nullptr;
+    transient = box->windowHandle() &&
+                box->windowHandle()->transientParent() == PmWindowWidget(frame)->windowHandle();
+    enabled = box->isEnabled();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "text", "caption", 0, MB_OK), MBID_OK);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(parentless);
+  EXPECT_TRUE(transient);
+  EXPECT_TRUE(enabled);
+  WinEnableWindow(frame, TRUE);
 }
 }  // namespace

@@ -91,6 +91,11 @@ static bool start_up(const char *cmdline) {
   if (!a->about_box_rid) a->about_box_rid = QAR_ABOUT_RID;
   qar_menu_setup(a->menu_bar_rid);
   if (qar_cb.appl_init && !qar_cb.appl_init()) terminate();
+  // The task frame was made with an empty title, which desktops show as the
+  // executable's name; once the program has named itself it shows that.
+  char title[2] = "";
+  if (a->appl_name && WinQueryWindowText(task->frame, (SHORT)sizeof title, title) <= 0)
+    WinSetWindowText(task->frame, a->appl_name);
   qar_cmdline_report();  // over the program's first window, as a start-up message box
   WinInvalidateRect(task->hwnd, nullptr, FALSE);
   qar_ev.init_done = true;
