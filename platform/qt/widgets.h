@@ -77,6 +77,9 @@ class ScrollBarWidget : public QScrollBar, public PmWidgetTag {
 QWidget *QtMakeMenu(WmWindow *w, QWidget *parentWidget);
 void QtMenuForget(WmWindow *w);  // drops the Qt record of a menu window
 
+// ---- ctl_make.cpp ---------------------------------------------------------------
+QWidget *QtMakeControl(WmWindow *w, QWidget *parent);  // buttons, entry fields, lists, statics
+
 // ---- window.cpp ---------------------------------------------------------------
 QWidget *QtParentWidget(const WmWindow *w);
 

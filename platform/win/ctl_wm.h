@@ -48,7 +48,6 @@ void WmDlgDrop(HWND hwnd);
 HWND WmDlgDefaultButton(HWND dlg);  // the first push button with BS_DEFAULT, or 0
 
 // ---- platform/qt: the control widgets -------------------------------------
-QWidget *QtMakeControl(WmWindow *w, QWidget *parent);  // buttons, entry fields, lists, statics
 // Applies the window's text to its control widget; false when it has none.
 // initial: the widget is being made (no EN_CHANGE).
 bool QtCtlText(WmWindow *w, bool initial);
