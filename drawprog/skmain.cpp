@@ -82,10 +82,12 @@ int16_t local_callback(DLG_HANDLER fn, int16_t item_id, DLG_EVENT *dlg_ev) {
 
 int16_t print_fcn_gateway(PRINT_FCN fn, int16_t a, int16_t b) { return fn(a, b); }
 
-// The text editor's scroll gateway.  The drawing program makes no text
-// editors, so none ever scrolls through here; forwarding to the editor's
-// scroll routine needs the editor's record.
-int16_t te_do_scroll_callback(void *te, int16_t a, int16_t b, int16_t c) { return 0; }
+// The text editor's scroll gateway: the toolkit calls the editor's scroll
+// callback through the program, as it does every callback.  The drawing
+// program makes no editors itself, but the gateway must still work.
+int16_t te_do_scroll_callback(void *te, int16_t a, int16_t b, int16_t c) {
+  return tx_do_scroll_callback(te, a, b, c);
+}
 
 // Shows the window system's last error, if it kept one.
 int16_t pmerror(void) {

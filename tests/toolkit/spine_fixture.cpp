@@ -7,6 +7,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/internal/wm_auto.h"
 #include "toolkit/core/internal.h"
 #include "toolkit/windows/internal.h"
@@ -115,9 +119,13 @@ void spine_answer_boxes(unsigned answer) {
   PmSetMsgBoxHook(box_hook);
 }
 
+// The folders made here are removed when the test program ends normally.
+static std::vector<std::string> temp_dirs;
+
 void spine_temp_cwd(void) {
   char tmpl[] = "/tmp/qar_spine_XXXXXX";
   if (!mkdtemp(tmpl) || chdir(tmpl) != 0) abort();
+  temp_dirs.push_back(tmpl);
 }
 
 bool spine_has_class(const char *cls) { return WinQueryClassProc(qar_ev.hab, cls) != nullptr; }
@@ -130,6 +138,11 @@ class SpineEnvironment : public ::testing::Environment {
  public:
   void TearDown() override {
     prog.on_event = nullptr;
+    if (!temp_dirs.empty() && chdir("/") == 0) {
+      std::error_code ignored;
+      for (const std::string &dir : temp_dirs) std::filesystem::remove_all(dir, ignored);
+      temp_dirs.clear();
+    }
     if (!qar_ev.hab) return;
     WinDestroyMsgQueue(qar_ev.hmq);
     WinTerminate(qar_ev.hab);
