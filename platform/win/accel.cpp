@@ -95,11 +95,11 @@ void WmResetAccels(void) {
 
 extern "C" HACCEL WinCreateAccelTable(HAB hab, const ACCEL *entries, USHORT count) {
   if (!wm.up) {
-    WmError(PMERR_NOT_INITIALIZED, "WinCreateAccelTable: the window system is not initialised");
+    WM_ERROR(PMERR_NOT_INITIALIZED, "the window system is not initialised");
     return 0;
   }
   if ((count && !entries) || count > kMaxEntries) {
-    WmError(PMERR_INVALID_PARAMETER, "WinCreateAccelTable: bad entries");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "bad entries");
     return 0;
   }
   WmAccelTable *t = new WmAccelTable;
@@ -114,8 +114,7 @@ extern "C" HACCEL WinCreateAccelTable(HAB hab, const ACCEL *entries, USHORT coun
 extern "C" HACCEL WinLoadAccelTable(HAB hab, HMODULE mod, USHORT resId) {
   PMACCELTPL *tpl = PmResLoadAccel(mod, resId);
   if (!tpl) {
-    WmError(PMERR_RESOURCE_NOT_FOUND, "WinLoadAccelTable: no table %u in module %u", resId,
-            (unsigned)mod);
+    WM_ERROR(PMERR_RESOURCE_NOT_FOUND, "no table %u in module %u", resId, (unsigned)mod);
     return 0;
   }
   HACCEL h = WinCreateAccelTable(hab, tpl->entries, tpl->count);
@@ -126,7 +125,7 @@ extern "C" HACCEL WinLoadAccelTable(HAB hab, HMODULE mod, USHORT resId) {
 // Frame 0 means the queue's table.
 extern "C" BOOL WinSetAccelTable(HAB hab, HACCEL haccel, HWND hwndFrame) {
   if (haccel && !Lookup(haccel)) {
-    WmError(PMERR_INVALID_HACCEL, "WinSetAccelTable: no table %#x", (unsigned)haccel);
+    WM_ERROR(PMERR_INVALID_HACCEL, "no table %#x", (unsigned)haccel);
     return FALSE;
   }
   if (!hwndFrame) {
@@ -136,7 +135,7 @@ extern "C" BOOL WinSetAccelTable(HAB hab, HACCEL haccel, HWND hwndFrame) {
   WmWindow *f = WmCheck(hwndFrame, "WinSetAccelTable");
   if (!f) return FALSE;
   if (!f->frame) {
-    WmError(PMERR_INVALID_HWND, "WinSetAccelTable: %#x is not a frame", (unsigned)hwndFrame);
+    WM_ERROR(PMERR_INVALID_HWND, "%#x is not a frame", (unsigned)hwndFrame);
     return FALSE;
   }
   f->frame->accel = haccel;
@@ -159,14 +158,14 @@ extern "C" BOOL WinDestroyAccelTable(HACCEL haccel) {
       if (w && w->frame && w->frame->accel == haccel) w->frame->accel = 0;
     return TRUE;
   }
-  WmError(PMERR_INVALID_HACCEL, "WinDestroyAccelTable: no table %#x", (unsigned)haccel);
+  WM_ERROR(PMERR_INVALID_HACCEL, "no table %#x", (unsigned)haccel);
   return FALSE;
 }
 
 extern "C" BOOL WinTranslateAccel(HAB hab, HWND hwnd, HACCEL haccel, QMSG *pqmsg) {
   if (!pqmsg || pqmsg->msg != WM_CHAR) return FALSE;
   if (!Lookup(haccel)) {
-    WmError(PMERR_INVALID_HACCEL, "WinTranslateAccel: no table %#x", (unsigned)haccel);
+    WM_ERROR(PMERR_INVALID_HACCEL, "no table %#x", (unsigned)haccel);
     return FALSE;
   }
   return TranslateWith(haccel, hwnd, pqmsg) ? TRUE : FALSE;

@@ -13,14 +13,14 @@ void ResourceError(ULONG code, const char *text) { PmSetErrorInfo(code, text); }
 extern "C" HAB WinInitialize(USHORT options) {
   if (wm.up) {
     if (!QtOnGuiThread()) {
-      WmError(PMERR_WRONG_THREAD, "WinInitialize: the layer runs on another thread");
+      WM_ERROR(PMERR_WRONG_THREAD, "the layer runs on another thread");
       return 0;
     }
     return wm.hab;
   }
   QtInitApp();
   if (!QtInitOk() || !QtOnGuiThread()) {
-    WmError(PMERR_NO_DISPLAY, "WinInitialize: no Qt application on this thread");
+    WM_ERROR(PMERR_NO_DISPLAY, "no Qt application on this thread");
     return 0;
   }
   wm.habSerial++;
@@ -38,7 +38,7 @@ extern "C" HAB WinInitialize(USHORT options) {
 
 extern "C" BOOL WinTerminate(HAB hab) {
   if (!wm.up || hab != wm.hab) {
-    WmError(PMERR_INVALID_HAB, "WinTerminate: no anchor block %u", (unsigned)hab);
+    WM_ERROR(PMERR_INVALID_HAB, "no anchor block %u", (unsigned)hab);
     return FALSE;
   }
   WmClipboardReset();
@@ -66,7 +66,7 @@ extern "C" BOOL WinTerminate(HAB hab) {
 
 extern "C" HMQ WinCreateMsgQueue(HAB hab, SHORT size) {
   if (!wm.up || hab != wm.hab) {
-    WmError(PMERR_INVALID_HAB, "WinCreateMsgQueue: no anchor block %u", (unsigned)hab);
+    WM_ERROR(PMERR_INVALID_HAB, "no anchor block %u", (unsigned)hab);
     return 0;
   }
   if (!wm.hmq) wm.hmq = 0x100u | wm.hab;
@@ -75,7 +75,7 @@ extern "C" HMQ WinCreateMsgQueue(HAB hab, SHORT size) {
 
 extern "C" BOOL WinDestroyMsgQueue(HMQ hmq) {
   if (!wm.up || !hmq || hmq != wm.hmq) {
-    WmError(PMERR_NO_QUEUE, "WinDestroyMsgQueue: no queue %u", (unsigned)hmq);
+    WM_ERROR(PMERR_NO_QUEUE, "no queue %u", (unsigned)hmq);
     return FALSE;
   }
   WmResetQueue();
@@ -85,7 +85,7 @@ extern "C" BOOL WinDestroyMsgQueue(HMQ hmq) {
 
 extern "C" BOOL WinCancelShutdown(HMQ hmq, BOOL fForever) {
   if (!wm.up || !hmq || hmq != wm.hmq) {
-    WmError(PMERR_NO_QUEUE, "WinCancelShutdown: no queue %u", (unsigned)hmq);
+    WM_ERROR(PMERR_NO_QUEUE, "no queue %u", (unsigned)hmq);
     return FALSE;
   }
   wm.shutdownCancelled = fForever != FALSE;

@@ -72,7 +72,7 @@ extern "C" ATOM WinAddAtom(HATOMTBL tbl, const char *name) {
   size_t slot = 0;
   while (slot < atoms.size() && atoms[slot].uses) slot++;
   if (slot >= (size_t)(0x10000 - kFirstAtom)) {
-    WmError(PMERR_NO_MEMORY, "WinAddAtom: the atom table is full");
+    WM_ERROR(PMERR_NO_MEMORY, "the atom table is full");
     return 0;
   }
   if (slot == atoms.size()) atoms.emplace_back();
@@ -90,7 +90,7 @@ extern "C" ATOM WinDeleteAtom(HATOMTBL tbl, ATOM atom) {
   if (!TableOk(tbl, "WinDeleteAtom")) return atom;
   AtomEntry *e = Entry(atom);
   if (!e) {
-    WmError(PMERR_INVALID_PARAMETER, "WinDeleteAtom: no atom %u", (unsigned)atom);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no atom %u", (unsigned)atom);
     return atom;
   }
   if (--e->uses > 0) return atom;
@@ -102,7 +102,7 @@ extern "C" USHORT WinQueryAtomName(HATOMTBL tbl, ATOM atom, char *buf, USHORT cc
   if (!TableOk(tbl, "WinQueryAtomName")) return 0;
   const std::string *name = WmAtomName(atom);
   if (!name) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQueryAtomName: no atom %u", (unsigned)atom);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no atom %u", (unsigned)atom);
     return 0;
   }
   if (buf && cchMax > 0) {

@@ -18,7 +18,7 @@ extern "C" BOOL WinCreateCursor(HWND hwnd, SHORT x, SHORT y, SHORT cx, SHORT cy,
   if (!w) return FALSE;
   if (fs & CURSOR_SETPOS) {
     if (!caret_alive() || wmCaret.hwnd != hwnd) {
-      WmError(PMERR_ITEM_NOT_FOUND, "WinCreateCursor: %#x has no caret to move", (unsigned)hwnd);
+      WM_ERROR(PMERR_ITEM_NOT_FOUND, "%#x has no caret to move", (unsigned)hwnd);
       return FALSE;
     }
     wmCaret.x = x;
@@ -27,7 +27,7 @@ extern "C" BOOL WinCreateCursor(HWND hwnd, SHORT x, SHORT y, SHORT cx, SHORT cy,
     return TRUE;
   }
   if (cy < 1 || cx < 0 || (fs & ~(CURSOR_FLASH | CURSOR_SETPOS))) {
-    WmError(PMERR_INVALID_PARAMETER, "WinCreateCursor: size %dx%d or flags %#x", cx, cy, fs);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "size %dx%d or flags %#x", cx, cy, fs);
     return FALSE;
   }
   wmCaret.hwnd = hwnd;
@@ -44,7 +44,7 @@ extern "C" BOOL WinCreateCursor(HWND hwnd, SHORT x, SHORT y, SHORT cx, SHORT cy,
 
 extern "C" BOOL WinShowCursor(HWND hwnd, BOOL show) {
   if (!caret_alive() || wmCaret.hwnd != hwnd) {
-    WmError(PMERR_ITEM_NOT_FOUND, "WinShowCursor: %#x has no caret", (unsigned)hwnd);
+    WM_ERROR(PMERR_ITEM_NOT_FOUND, "%#x has no caret", (unsigned)hwnd);
     return FALSE;
   }
   wmCaret.visible = show != FALSE;
@@ -54,7 +54,7 @@ extern "C" BOOL WinShowCursor(HWND hwnd, BOOL show) {
 
 extern "C" BOOL WinDestroyCursor(HWND hwnd) {
   if (!caret_alive() || wmCaret.hwnd != hwnd) {
-    WmError(PMERR_ITEM_NOT_FOUND, "WinDestroyCursor: %#x has no caret", (unsigned)hwnd);
+    WM_ERROR(PMERR_ITEM_NOT_FOUND, "%#x has no caret", (unsigned)hwnd);
     return FALSE;
   }
   wmCaret = WmCaret{};
@@ -64,7 +64,7 @@ extern "C" BOOL WinDestroyCursor(HWND hwnd) {
 
 extern "C" BOOL WinQueryCursorInfo(HWND, CURSORINFO *pci) {
   if (!pci) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQueryCursorInfo: no record");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no record");
     return FALSE;
   }
   *pci = CURSORINFO{};

@@ -73,16 +73,16 @@ void WmRegisterSystemClasses(void) {
 extern "C" BOOL WinRegisterClass(HAB hab, const char *cls, PFNWP proc, ULONG style,
                                  USHORT cbWindowData) {
   if (!wm.up || hab != wm.hab) {
-    WmError(PMERR_INVALID_HAB, "WinRegisterClass: no anchor block %u", (unsigned)hab);
+    WM_ERROR(PMERR_INVALID_HAB, "no anchor block %u", (unsigned)hab);
     return FALSE;
   }
   if (!cls || !*cls || !proc || strlen(cls) > 63) {
-    WmError(PMERR_INVALID_PARAMETER, "WinRegisterClass: no class name or procedure");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no class name or procedure");
     return FALSE;
   }
   int i = WmFindClass(cls);
   if (i >= 0 && wm.classes[size_t(i)].system) {
-    WmError(PMERR_CLASS_EXISTS, "WinRegisterClass: %s is a system class", cls);
+    WM_ERROR(PMERR_CLASS_EXISTS, "%s is a system class", cls);
     return FALSE;
   }
   if (i < 0) {
@@ -102,8 +102,7 @@ extern "C" BOOL WinRegisterClass(HAB hab, const char *cls, PFNWP proc, ULONG sty
 extern "C" PFNWP WinQueryClassProc(HAB hab, const char *cls) {
   int i = WmFindClass(cls);
   if (i < 0) {
-    WmError(PMERR_INVALID_CLASS, "WinQueryClassProc: class %.60s not registered",
-            cls ? cls : "(null)");
+    WM_ERROR(PMERR_INVALID_CLASS, "class %.60s not registered", cls ? cls : "(null)");
     return nullptr;
   }
   return wm.classes[size_t(i)].proc;

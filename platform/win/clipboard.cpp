@@ -155,7 +155,7 @@ void WmClipboardReset(void) {
 extern "C" BOOL WinOpenClipbrd(HAB hab) {
   if (!Ready(hab, "WinOpenClipbrd")) return FALSE;
   if (g.open) {
-    WmError(PMERR_CLIPBOARD_IN_USE, "WinOpenClipbrd: the clipboard is open already");
+    WM_ERROR(PMERR_CLIPBOARD_IN_USE, "the clipboard is open already");
     return FALSE;
   }
   Sync();

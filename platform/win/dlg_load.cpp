@@ -89,11 +89,11 @@ HWND WmDlgDefaultButton(HWND dlg) {
 extern "C" BOOL WinMapDlgPoints(HWND hwndDlg, POINTL *pts, ULONG count, BOOL toWindow) {
   WmDlg *d = WmDlgOf(hwndDlg);
   if (!d) {
-    WmError(PMERR_INVALID_HWND, "WinMapDlgPoints: %#x is no dialog", (unsigned)hwndDlg);
+    WM_ERROR(PMERR_INVALID_HWND, "%#x is no dialog", (unsigned)hwndDlg);
     return FALSE;
   }
   if (!pts && count) {
-    WmError(PMERR_INVALID_PARAMETER, "WinMapDlgPoints: no points");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no points");
     return FALSE;
   }
   for (ULONG i = 0; i < count; i++) {
@@ -111,7 +111,7 @@ extern "C" BOOL WinMapDlgPoints(HWND hwndDlg, POINTL *pts, ULONG count, BOOL toW
 extern "C" HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP dlgProc, HMODULE mod, USHORT id,
                            void *createParams) {
   if (!wm.up) {
-    WmError(PMERR_NOT_INITIALIZED, "WinLoadDlg: the window system is not initialised");
+    WM_ERROR(PMERR_NOT_INITIALIZED, "the window system is not initialised");
     return 0;
   }
   if (!hwndParent) hwndParent = HWND_DESKTOP;

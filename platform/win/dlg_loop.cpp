@@ -7,7 +7,7 @@
 extern "C" BOOL WinDismissDlg(HWND hwndDlg, USHORT result) {
   WmDlg *d = WmDlgOf(hwndDlg);
   if (!d) {
-    WmError(PMERR_INVALID_HWND, "WinDismissDlg: %#x is no dialog", (unsigned)hwndDlg);
+    WM_ERROR(PMERR_INVALID_HWND, "%#x is no dialog", (unsigned)hwndDlg);
     return FALSE;
   }
   d->dismissed = true;
@@ -19,7 +19,7 @@ extern "C" BOOL WinDismissDlg(HWND hwndDlg, USHORT result) {
 extern "C" USHORT WinProcessDlg(HWND hwndDlg) {
   WmDlg *d = WmDlgOf(hwndDlg);
   if (!d) {
-    WmError(PMERR_INVALID_HWND, "WinProcessDlg: %#x is no dialog", (unsigned)hwndDlg);
+    WM_ERROR(PMERR_INVALID_HWND, "%#x is no dialog", (unsigned)hwndDlg);
     return MBID_ERROR;
   }
   if (d->dismissed) return d->result;  // ended during its initialisation

@@ -23,6 +23,16 @@ void WmError(ULONG code, const char *fmt, ...) {
   va_end(ap);
 }
 
+void WmErrorIn(const char *func, ULONG code, const char *fmt, ...) {
+  t_code = code;
+  int used = snprintf(t_text, sizeof t_text, "%s: ", func);
+  if (used < 0 || (size_t)used >= sizeof t_text) return;
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(t_text + used, sizeof t_text - used, fmt, ap);
+  va_end(ap);
+}
+
 void WmClearErrors(void) {
   t_code = 0;
   t_text[0] = 0;

@@ -170,7 +170,7 @@ extern "C" HWND WinQueryFocus(HWND hwndDesktop, BOOL lock) {
 
 extern "C" BOOL WinSetFocus(HWND hwndDesktop, HWND hwnd) {
   if (!wm.up) {
-    WmError(PMERR_NOT_INITIALIZED, "WinSetFocus: the window system is not initialised");
+    WM_ERROR(PMERR_NOT_INITIALIZED, "the window system is not initialised");
     return FALSE;
   }
   if (hwnd == HWND_DESKTOP || hwnd == 0) {
@@ -210,7 +210,7 @@ extern "C" HWND WinQueryCapture(HWND hwndDesktop, BOOL lock) {
 
 extern "C" SHORT WinGetKeyState(HWND hwndDesktop, SHORT vkey) {
   if (vkey <= 0 || vkey >= 256) {
-    WmError(PMERR_INVALID_PARAMETER, "WinGetKeyState: no virtual key %d", vkey);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no virtual key %d", vkey);
     return 0;
   }
   return SHORT(wm.keyState[vkey]);

@@ -208,7 +208,7 @@ extern "C" HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG *pflCre
   if (phwndClient) *phwndClient = 0;
   ULONG fcf = pflCreate ? *pflCreate : 0;
   if (clientClass && WmFindClass(clientClass) < 0) {
-    WmError(PMERR_INVALID_CLASS, "WinCreateStdWindow: class %.60s not registered", clientClass);
+    WM_ERROR(PMERR_INVALID_CLASS, "class %.60s not registered", clientClass);
     return 0;
   }
   ULONG made = fcf & (FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER | FCF_BORDER |

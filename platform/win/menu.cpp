@@ -267,14 +267,14 @@ void WmMenuDropping(HWND menu) {
 
 extern "C" HWND WinCreateMenu(HWND hwndFrame, const PMMENUTPL *tpl) {
   if (!tpl) {
-    WmError(PMERR_INVALID_PARAMETER, "WinCreateMenu: no template");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no template");
     return 0;
   }
   if (!hwndFrame) return WmCreateMenuTree(tpl, HWND_OBJECT, 0, 0, 0);
   WmWindow *f = WmCheck(hwndFrame, "WinCreateMenu");
   if (!f) return 0;
   if (!f->frame) {
-    WmError(PMERR_INVALID_HWND, "WinCreateMenu: %#x is not a frame", (unsigned)hwndFrame);
+    WM_ERROR(PMERR_INVALID_HWND, "%#x is not a frame", (unsigned)hwndFrame);
     return 0;
   }
   HWND h = WmCreateMenuTree(tpl, hwndFrame, hwndFrame, FID_MENU, 0);
@@ -289,7 +289,7 @@ extern "C" HWND WinCreateMenu(HWND hwndFrame, const PMMENUTPL *tpl) {
 extern "C" HWND WinLoadMenu(HWND hwndFrame, HMODULE mod, USHORT resId) {
   PMMENUTPL *tpl = PmResLoadMenu(mod, resId);
   if (!tpl) {
-    WmError(PMERR_RESOURCE_NOT_FOUND, "WinLoadMenu: no menu %u in module %u", resId, (unsigned)mod);
+    WM_ERROR(PMERR_RESOURCE_NOT_FOUND, "no menu %u in module %u", resId, (unsigned)mod);
     return 0;
   }
   HWND h = WinCreateMenu(hwndFrame, tpl);

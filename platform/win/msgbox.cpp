@@ -38,12 +38,12 @@ USHORT AutoAnswer(const char *answer, USHORT buttons) {
 extern "C" USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, const char *text,
                                 const char *caption, USHORT idWindow, USHORT flStyle) {
   if (!wm.up) {
-    WmError(PMERR_NOT_INITIALIZED, "WinMessageBox: the window system is not initialised");
+    WM_ERROR(PMERR_NOT_INITIALIZED, "the window system is not initialised");
     return MBID_ERROR;
   }
   USHORT buttons = flStyle & 0x000F;
   if (buttons >= sizeof kButtons / sizeof kButtons[0]) {
-    WmError(PMERR_INVALID_PARAMETER, "WinMessageBox: unknown buttons %#x", buttons);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "unknown buttons %#x", buttons);
     return MBID_ERROR;
   }
   if (!text) text = "";
@@ -57,7 +57,7 @@ extern "C" USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, const char *tex
 
 extern "C" BOOL WinAlarm(HWND hwndDesktop, USHORT style) {
   if (style > WA_ERROR) {
-    WmError(PMERR_INVALID_PARAMETER, "WinAlarm: unknown style %u", style);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "unknown style %u", style);
     return FALSE;
   }
   QtBeep();

@@ -193,8 +193,7 @@ extern "C" HPS WinBeginPaint(HWND hwnd, HPS hps, RECTL *prcl) {
   PaintRun run{hwnd, hps, 0};
   if (!hps) {
     if (!w->surface) {
-      WmError(PMERR_INVALID_HWND, "WinBeginPaint: window %#x has no drawing surface",
-              (unsigned)hwnd);
+      WM_ERROR(PMERR_INVALID_HWND, "window %#x has no drawing surface", (unsigned)hwnd);
       return 0;
     }
     run.cachedDC = PmGpiOpenSurfaceDC(w->surface);
@@ -202,8 +201,7 @@ extern "C" HPS WinBeginPaint(HWND hwnd, HPS hps, RECTL *prcl) {
     run.hps = run.cachedDC ? GpiCreatePS(wm.hab, run.cachedDC, &page, PU_PELS | GPIA_ASSOC) : 0;
     if (!run.hps) {
       if (run.cachedDC) DevCloseDC(run.cachedDC);
-      WmError(PMERR_NO_MEMORY, "WinBeginPaint: no presentation space for window %#x",
-              (unsigned)hwnd);
+      WM_ERROR(PMERR_NO_MEMORY, "no presentation space for window %#x", (unsigned)hwnd);
       return 0;
     }
   }
@@ -236,7 +234,7 @@ extern "C" BOOL WinEndPaint(HPS hps) {
     }
     return TRUE;
   }
-  WmError(PMERR_NOT_PAINTING, "WinEndPaint: presentation space %#x is not painting", (unsigned)hps);
+  WM_ERROR(PMERR_NOT_PAINTING, "presentation space %#x is not painting", (unsigned)hps);
   return FALSE;
 }
 
@@ -244,8 +242,7 @@ extern "C" HDC WinOpenWindowDC(HWND hwnd) {
   WmWindow *w = WmCheck(hwnd, "WinOpenWindowDC");
   if (!w) return 0;
   if (!w->surface) {
-    WmError(PMERR_INVALID_HWND, "WinOpenWindowDC: window %#x has no drawing surface",
-            (unsigned)hwnd);
+    WM_ERROR(PMERR_INVALID_HWND, "window %#x has no drawing surface", (unsigned)hwnd);
     return 0;
   }
   return PmGpiOpenSurfaceDC(w->surface);

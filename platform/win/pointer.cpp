@@ -44,7 +44,7 @@ void apply(void) {
 
 extern "C" HPOINTER WinQuerySysPointer(HWND, SHORT id, BOOL) {
   if (id < SPTR_ARROW || id > SPTR_WAIT) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQuerySysPointer: no system pointer %d", id);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no system pointer %d", id);
     return 0;
   }
   return SYS_BASE + (HPOINTER)id;
@@ -63,7 +63,7 @@ extern "C" HPOINTER WinLoadPointer(HWND, HMODULE mod, USHORT id) {
   size_t slot = 0;
   while (slot < loaded.size() && loaded[slot]) slot++;
   if (slot >= MAX_LOADED) {
-    WmError(PMERR_NO_MEMORY, "WinLoadPointer: too many pointers");
+    WM_ERROR(PMERR_NO_MEMORY, "too many pointers");
     return 0;
   }
   if (slot == loaded.size()) loaded.push_back(nullptr);
@@ -73,7 +73,7 @@ extern "C" HPOINTER WinLoadPointer(HWND, HMODULE mod, USHORT id) {
 
 extern "C" BOOL WinDestroyPointer(HPOINTER hptr) {
   if (hptr < LOAD_BASE || hptr - LOAD_BASE >= loaded.size() || !loaded[hptr - LOAD_BASE]) {
-    WmError(PMERR_INVALID_PARAMETER, "WinDestroyPointer: %#x is no loaded pointer", (unsigned)hptr);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "%#x is no loaded pointer", (unsigned)hptr);
     return FALSE;
   }
   std::unique_ptr<WmPointer> p = std::move(loaded[hptr - LOAD_BASE]);
@@ -87,7 +87,7 @@ extern "C" BOOL WinDestroyPointer(HPOINTER hptr) {
 
 extern "C" BOOL WinSetPointer(HWND, HPOINTER hptr) {
   if (!find_pointer(hptr)) {
-    WmError(PMERR_INVALID_PARAMETER, "WinSetPointer: no pointer %#x", (unsigned)hptr);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no pointer %#x", (unsigned)hptr);
     return FALSE;
   }
   current = hptr;

@@ -153,7 +153,7 @@ extern "C" BOOL WinQueryWindowPos(HWND hwnd, SWP *pswp) {
   WmWindow *w = WmCheck(hwnd, "WinQueryWindowPos");
   if (!w) return FALSE;
   if (!pswp) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQueryWindowPos: no SWP");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no SWP");
     return FALSE;
   }
   pswp->fl = 0;
@@ -188,7 +188,7 @@ extern "C" BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT
 // the order of the array.  A bad entry fails the call but the others move.
 extern "C" BOOL WinSetMultWindowPos(HAB hab, SWP *pswp, USHORT count) {
   if (!pswp && count) {
-    WmError(PMERR_INVALID_PARAMETER, "WinSetMultWindowPos: no SWP array");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no SWP array");
     return FALSE;
   }
   std::vector<Moved> done(count);
@@ -205,7 +205,7 @@ extern "C" BOOL WinSetMultWindowPos(HAB hab, SWP *pswp, USHORT count) {
 
 extern "C" BOOL WinQueryWindowRect(HWND hwnd, RECTL *prcl) {
   if (!prcl) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQueryWindowRect: no rectangle");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no rectangle");
     return FALSE;
   }
   if (hwnd == HWND_DESKTOP) {
@@ -252,7 +252,7 @@ extern "C" BOOL WinIsWindowEnabled(HWND hwnd) {
 
 extern "C" BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, POINTL *pptl, LONG count) {
   if (count < 0 || (count && !pptl)) {
-    WmError(PMERR_INVALID_PARAMETER, "WinMapWindowPoints: no points");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no points");
     return FALSE;
   }
   LONG fx = 0, fy = 0, tx = 0, ty = 0;

@@ -145,7 +145,7 @@ const QEvent *WmCurrentOriginal(void) { return wm.curOriginal; }
 
 extern "C" BOOL WinGetMsg(HAB hab, QMSG *pqmsg, HWND filter, USHORT first, USHORT last) {
   if (!pqmsg) {
-    WmError(PMERR_INVALID_PARAMETER, "WinGetMsg: no message record");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no message record");
     return FALSE;
   }
   *pqmsg = QMSG{};
@@ -162,7 +162,7 @@ extern "C" BOOL WinGetMsg(HAB hab, QMSG *pqmsg, HWND filter, USHORT first, USHOR
 extern "C" BOOL WinPeekMsg(HAB hab, QMSG *pqmsg, HWND filter, USHORT first, USHORT last,
                            USHORT fl) {
   if (!pqmsg) {
-    WmError(PMERR_INVALID_PARAMETER, "WinPeekMsg: no message record");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no message record");
     return FALSE;
   }
   *pqmsg = QMSG{};
@@ -186,7 +186,7 @@ extern "C" BOOL WinWaitMsg(HAB hab, USHORT first, USHORT last) {
 // back at once for ever; such an area is validated after the dispatch.
 extern "C" MRESULT WinDispatchMsg(HAB hab, QMSG *pqmsg) {
   if (!pqmsg) {
-    WmError(PMERR_INVALID_PARAMETER, "WinDispatchMsg: no message record");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no message record");
     return 0;
   }
   if (!Usable(hab, "WinDispatchMsg")) return 0;
@@ -221,11 +221,11 @@ extern "C" MRESULT WinDispatchMsg(HAB hab, QMSG *pqmsg) {
 // post to any handle (a message for a window that is gone is dropped).
 extern "C" BOOL WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (!wm.up) {
-    WmError(PMERR_NOT_INITIALIZED, "WinPostMsg: the window system is not initialised");
+    WM_ERROR(PMERR_NOT_INITIALIZED, "the window system is not initialised");
     return FALSE;
   }
   if (hwnd && QtOnGuiThread() && !WmGet(hwnd)) {
-    WmError(PMERR_INVALID_HWND, "WinPostMsg: no window %#x", (unsigned)hwnd);
+    WM_ERROR(PMERR_INVALID_HWND, "no window %#x", (unsigned)hwnd);
     return FALSE;
   }
   return Post(hwnd, msg, mp1, mp2, nullptr, nullptr);
@@ -233,7 +233,7 @@ extern "C" BOOL WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 extern "C" BOOL WinPostQueueMsg(HMQ hmq, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (!wm.up || !hmq || hmq != wm.hmq) {
-    WmError(PMERR_NO_QUEUE, "WinPostQueueMsg: no queue %u", (unsigned)hmq);
+    WM_ERROR(PMERR_NO_QUEUE, "no queue %u", (unsigned)hmq);
     return FALSE;
   }
   return Post(0, msg, mp1, mp2, nullptr, nullptr);
@@ -243,7 +243,7 @@ extern "C" MRESULT WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   WmWindow *w = WmCheck(hwnd, "WinSendMsg");
   if (!w) return 0;
   if (!QtOnGuiThread()) {
-    WmError(PMERR_WRONG_THREAD, "WinSendMsg: called on another thread");
+    WM_ERROR(PMERR_WRONG_THREAD, "called on another thread");
     return 0;
   }
   return WmSend(w, msg, mp1, mp2);

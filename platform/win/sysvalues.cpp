@@ -13,7 +13,7 @@ void WmLoadSysValues(void) {
 
 extern "C" LONG WinQuerySysValue(HWND hwndDesktop, SHORT index) {
   if (index <= 0 || index > SV_CURSORRATE) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQuerySysValue: no system value %d", index);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no system value %d", index);
     return 0;
   }
   return g_values[index];

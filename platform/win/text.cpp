@@ -21,7 +21,7 @@ extern "C" SHORT WinQueryWindowText(HWND hwnd, SHORT cchMax, char *buf) {
     return 0;
   }
   if (!buf || cchMax <= 0) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQueryWindowText: no buffer");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no buffer");
     return 0;
   }
   size_t len = w->text.size() < size_t(cchMax - 1) ? w->text.size() : size_t(cchMax - 1);

@@ -16,7 +16,7 @@ bool IsIn(HWND hwnd, HWND filter) {
 // WM_TIMER has no window and is only seen by the message loop.
 extern "C" USHORT WinStartTimer(HAB hab, HWND hwnd, USHORT id, USHORT timeout) {
   if (!wm.up || hab != wm.hab) {
-    WmError(PMERR_INVALID_HAB, "WinStartTimer: no anchor block %u", (unsigned)hab);
+    WM_ERROR(PMERR_INVALID_HAB, "no anchor block %u", (unsigned)hab);
     return 0;
   }
   if (hwnd && !WmCheck(hwnd, "WinStartTimer")) return 0;
@@ -38,7 +38,7 @@ extern "C" USHORT WinStartTimer(HAB hab, HWND hwnd, USHORT id, USHORT timeout) {
       return id ? id : TRUE;
     }
   if (wm.timers.size() >= kMaxTimers) {
-    WmError(PMERR_NO_MEMORY, "WinStartTimer: too many timers");
+    WM_ERROR(PMERR_NO_MEMORY, "too many timers");
     return 0;
   }
   wm.timers.push_back(WmTimer{hwnd, id, period, WmNow() + period});
@@ -51,7 +51,7 @@ extern "C" BOOL WinStopTimer(HAB hab, HWND hwnd, USHORT id) {
       wm.timers.erase(wm.timers.begin() + long(i));
       return TRUE;
     }
-  WmError(PMERR_ITEM_NOT_FOUND, "WinStopTimer: no timer %u of window %#x", id, (unsigned)hwnd);
+  WM_ERROR(PMERR_ITEM_NOT_FOUND, "no timer %u of window %#x", id, (unsigned)hwnd);
   return FALSE;
 }
 

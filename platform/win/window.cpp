@@ -218,39 +218,38 @@ extern "C" HWND WinCreateWindow(HWND hwndParent, const char *cls, const char *te
                                 SHORT x, SHORT y, SHORT cx, SHORT cy, HWND hwndOwner,
                                 HWND hwndInsertBehind, USHORT id, void *ctlData, void *presParams) {
   if (!wm.up) {
-    WmError(PMERR_NOT_INITIALIZED, "WinCreateWindow: the window system is not initialised");
+    WM_ERROR(PMERR_NOT_INITIALIZED, "the window system is not initialised");
     return 0;
   }
   if (!QtOnGuiThread()) {
-    WmError(PMERR_WRONG_THREAD, "WinCreateWindow: called on another thread");
+    WM_ERROR(PMERR_WRONG_THREAD, "called on another thread");
     return 0;
   }
   int ci = WmFindClass(cls);
   if (ci < 0) {
-    WmError(PMERR_INVALID_CLASS, "WinCreateWindow: class %.60s not registered",
-            cls ? cls : "(null)");
+    WM_ERROR(PMERR_INVALID_CLASS, "class %.60s not registered", cls ? cls : "(null)");
     return 0;
   }
   if (hwndParent != HWND_DESKTOP && hwndParent != HWND_OBJECT) {
     WmWindow *p = WmGet(hwndParent);
     if (!p || p->destroying) {
-      WmError(PMERR_INVALID_HWND, "WinCreateWindow: no parent window %#x", (unsigned)hwndParent);
+      WM_ERROR(PMERR_INVALID_HWND, "no parent window %#x", (unsigned)hwndParent);
       return 0;
     }
   }
   if (hwndOwner && !WmGet(hwndOwner)) {
-    WmError(PMERR_INVALID_HWND, "WinCreateWindow: no owner window %#x", (unsigned)hwndOwner);
+    WM_ERROR(PMERR_INVALID_HWND, "no owner window %#x", (unsigned)hwndOwner);
     return 0;
   }
   if (cx < 0 || cy < 0) {
-    WmError(PMERR_INVALID_PARAMETER, "WinCreateWindow: negative size %dx%d", cx, cy);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "negative size %dx%d", cx, cy);
     return 0;
   }
   WmWindow *w = new WmWindow;
   HWND h = AllocSlot(w);
   if (!h) {
     delete w;
-    WmError(PMERR_TOO_MANY_WINDOWS, "WinCreateWindow: too many windows");
+    WM_ERROR(PMERR_TOO_MANY_WINDOWS, "too many windows");
     return 0;
   }
   const WmClass &c = wm.classes[size_t(ci)];
@@ -296,12 +295,12 @@ extern "C" HWND WinCreateWindow(HWND hwndParent, const char *cls, const char *te
   cs.hwndParent = hwndParent;
   MRESULT refused = WmSend(w, WM_CREATE, MPFROMP(ctlData), MPFROMP(&cs));
   if (!WmGet(h)) {
-    WmError(PMERR_CREATE_REFUSED, "WinCreateWindow: window destroyed while being created");
+    WM_ERROR(PMERR_CREATE_REFUSED, "window destroyed while being created");
     return 0;
   }
   if (refused) {
     WinDestroyWindow(h);
-    WmError(PMERR_CREATE_REFUSED, "WinCreateWindow: %.60s refused creation", cls);
+    WM_ERROR(PMERR_CREATE_REFUSED, "%.60s refused creation", cls);
     return 0;
   }
   if (cx || cy) WmSend(w, WM_SIZE, 0, MPFROM2SHORT(cx, cy));
@@ -362,7 +361,7 @@ extern "C" PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc) {
   WmWindow *w = WmCheck(hwnd, "WinSubclassWindow");
   if (!w) return nullptr;
   if (!proc) {
-    WmError(PMERR_INVALID_PARAMETER, "WinSubclassWindow: no procedure");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no procedure");
     return nullptr;
   }
   PFNWP old = w->proc;
@@ -374,7 +373,7 @@ extern "C" SHORT WinQueryClassName(HWND hwnd, SHORT cchMax, char *buf) {
   WmWindow *w = WmCheck(hwnd, "WinQueryClassName");
   if (!w) return 0;
   if (!buf || cchMax <= 0) {
-    WmError(PMERR_INVALID_PARAMETER, "WinQueryClassName: no buffer");
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no buffer");
     return 0;
   }
   const std::string &n = WmClassOf(w).name;
@@ -405,14 +404,14 @@ extern "C" HWND WinQueryWindow(HWND hwnd, SHORT cmd, BOOL lock) {
     return f ? f : w->owner;
   }
   }
-  WmError(PMERR_INVALID_PARAMETER, "WinQueryWindow: unknown relation %d", cmd);
+  WM_ERROR(PMERR_INVALID_PARAMETER, "unknown relation %d", cmd);
   return 0;
 }
 
 extern "C" HWND WinWindowFromID(HWND hwndParent, USHORT id) {
   HWND *first = WmFirstChildRef(hwndParent);
   if (!first) {
-    WmError(PMERR_INVALID_HWND, "WinWindowFromID: no window %#x", (unsigned)hwndParent);
+    WM_ERROR(PMERR_INVALID_HWND, "no window %#x", (unsigned)hwndParent);
     return 0;
   }
   for (WmWindow *c = WmGet(*first); c; c = WmGet(c->next))
@@ -423,7 +422,7 @@ extern "C" HWND WinWindowFromID(HWND hwndParent, USHORT id) {
       }
       return c->hwnd;
     }
-  WmError(PMERR_ITEM_NOT_FOUND, "WinWindowFromID: no child with id %#x", id);
+  WM_ERROR(PMERR_ITEM_NOT_FOUND, "no child with id %#x", id);
   return 0;
 }
 
@@ -431,13 +430,13 @@ extern "C" BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
   WmWindow *w = WmCheck(hwnd, "WinSetOwner");
   if (!w) return FALSE;
   if (hwndNewOwner && !WmGet(hwndNewOwner)) {
-    WmError(PMERR_INVALID_HWND, "WinSetOwner: no owner window %#x", (unsigned)hwndNewOwner);
+    WM_ERROR(PMERR_INVALID_HWND, "no owner window %#x", (unsigned)hwndNewOwner);
     return FALSE;
   }
   // An owner chain must not come back to the window.
   for (WmWindow *o = WmGet(hwndNewOwner); o; o = WmGet(o->owner))
     if (o == w) {
-      WmError(PMERR_INVALID_PARAMETER, "WinSetOwner: the owner chain would be a loop");
+      WM_ERROR(PMERR_INVALID_PARAMETER, "the owner chain would be a loop");
       return FALSE;
     }
   w->owner = hwndNewOwner;
@@ -448,7 +447,7 @@ extern "C" BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
 extern "C" HENUM WinBeginEnumWindows(HWND hwndParent) {
   HWND *first = WmFirstChildRef(hwndParent);
   if (!first) {
-    WmError(PMERR_INVALID_HWND, "WinBeginEnumWindows: no window %#x", (unsigned)hwndParent);
+    WM_ERROR(PMERR_INVALID_HWND, "no window %#x", (unsigned)hwndParent);
     return 0;
   }
   std::vector<HWND> list;
@@ -469,7 +468,7 @@ extern "C" HENUM WinBeginEnumWindows(HWND hwndParent) {
 extern "C" HWND WinGetNextWindow(HENUM henum) {
   size_t slot = size_t(henum) - 1;
   if (henum == 0 || slot >= wm.enumUsed.size() || !wm.enumUsed[slot]) {
-    WmError(PMERR_INVALID_PARAMETER, "WinGetNextWindow: no enumeration %u", (unsigned)henum);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no enumeration %u", (unsigned)henum);
     return 0;
   }
   std::vector<HWND> &l = wm.enums[slot];
@@ -484,7 +483,7 @@ extern "C" HWND WinGetNextWindow(HENUM henum) {
 extern "C" BOOL WinEndEnumWindows(HENUM henum) {
   size_t slot = size_t(henum) - 1;
   if (henum == 0 || slot >= wm.enumUsed.size() || !wm.enumUsed[slot]) {
-    WmError(PMERR_INVALID_PARAMETER, "WinEndEnumWindows: no enumeration %u", (unsigned)henum);
+    WM_ERROR(PMERR_INVALID_PARAMETER, "no enumeration %u", (unsigned)henum);
     return FALSE;
   }
   wm.enumUsed[slot] = false;

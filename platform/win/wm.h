@@ -129,9 +129,7 @@ struct WmState {
   std::shared_ptr<QEvent> lastGotOriginal;
   const QEvent *curOriginal = nullptr;  // the kept event of the message being dispatched
   POINTL pointer{0, 0};                 // last pointer position seen, screen bottom-up
-  int dispatchDepth = 0;
   HWND focus = 0, active = 0, capture = 0;
-  bool focusBusy = false;
   USHORT keyState[256]{};  // per virtual key: 0x8000 down, 1 toggled
   std::vector<WmAccelTable *> accels;
   HACCEL queueAccel = 0;
@@ -143,9 +141,6 @@ struct WmState {
   // Window enumerations.
   std::vector<std::vector<HWND>> enums;
   std::vector<bool> enumUsed;
-  std::vector<HPS> paintCachedPS;  // presentation spaces made by WinBeginPaint(0)
-  std::vector<HWND> paintWindows;  // the window of each running paint
-  std::vector<HPS> paintPS;
 };
 
 extern WmState wm;
@@ -168,6 +163,10 @@ void WmRegisterSystemClasses(void);
 
 // ---- errinfo.cpp -------------------------------------------------------------
 void WmError(ULONG code, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+// Records an error whose text begins with the name of the reporting function.
+void WmErrorIn(const char *func, ULONG code, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+#define WM_ERROR(code, ...) WmErrorIn(__func__, code, __VA_ARGS__)
 void WmClearErrors(void);
 
 // ---- queue.cpp ---------------------------------------------------------------
