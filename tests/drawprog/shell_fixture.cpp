@@ -22,7 +22,7 @@ static USHORT answer_box(const char *text, const char *caption, USHORT style) {
 }
 
 void Shell::SetUp() {
-  TempTree::SetUp();
+  TempTreeTest::SetUp();
   profile_ = At("system.ini");
   setenv("QAR_PROFILE", profile_.c_str(), 1);
   PmSetDefaultPrinterQuery(no_destination);
@@ -43,7 +43,7 @@ void Shell::TearDown() {
   PmSetMsgBoxHook(nullptr);
   PmSetDefaultPrinterQuery(nullptr);
   unsetenv("QAR_PROFILE");
-  TempTree::TearDown();
+  TempTreeTest::TearDown();
 }
 
 bool Shell::Start(const char *cmdline) {

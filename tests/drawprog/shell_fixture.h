@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "temp_tree.h"
+#include "support/temp_tree.h"
 #include "toolkit/api.h"
 
-class Shell : public TempTree {
+class Shell : public TempTreeTest {
  protected:
   void SetUp() override;
   void TearDown() override;

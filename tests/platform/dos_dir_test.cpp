@@ -1,7 +1,7 @@
 // Drives and current directories of the DOS view.
 #include <string>
 
-#include "dos_tree.h"
+#include "support/temp_tree.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ std::string CurDir(USHORT drive) {
   return buf;
 }
 
-class DosDir : public DosTree {
+class DosDir : public TempTreeTest {
  protected:
   void SetUp() override {
-    DosTree::SetUp();
+    TempTreeTest::SetUp();
     Dir("Sub");
     Dir("Sub/Deep");
     File("plain.txt");

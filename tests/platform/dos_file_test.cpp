@@ -1,14 +1,14 @@
 // Attributes, deleting and renaming in the DOS view.
 #include <string>
 
-#include "dos_tree.h"
+#include "support/temp_tree.h"
 
 namespace {
 
-class DosFile : public DosTree {
+class DosFile : public TempTreeTest {
  protected:
   void SetUp() override {
-    DosTree::SetUp();
+    TempTreeTest::SetUp();
     File("house.ard", "old");
     File(".profile", "p");
     Dir("Sub");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dos_tree.h"
+#include "support/temp_tree.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
   return v;
 }
 
-class DosFind : public DosTree {
+class DosFind : public TempTreeTest {
  protected:
   void SetUp() override {
-    DosTree::SetUp();
+    TempTreeTest::SetUp();
     File("A.ARD", "alpha");
     File("b.ard", "beta");
     File("C.TXT");

@@ -1,7 +1,7 @@
 // Name resolution of the DOS view against a temporary tree.
 #include <string>
 
-#include "dos_tree.h"
+#include "support/temp_tree.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ std::string Backslashed(std::string s) {
   return s;
 }
 
-class DosPath : public DosTree {
+class DosPath : public TempTreeTest {
  protected:
   void SetUp() override {
-    DosTree::SetUp();
+    TempTreeTest::SetUp();
     File("House.ARD");
     Dir("Sub");
     File("Sub/Inner.txt");

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "dlg_fixture.h"
-#include "file_tree.h"
 #include "platform/internal/wm_auto.h"
 #include "platform/pmauto.h"
 #include "platform/pmdlg.h"
 #include "platform/pmres.h"
+#include "support/temp_tree.h"
 #include "toolkit/core/internal.h"
 #include "toolkit/stddlg/wfdlg.h"
 
@@ -70,7 +70,7 @@ class FileDlg : public DlgTest {
   // The directory as the open dialog shows it.
   std::string Shown(const std::string &rel) const {
     char out[CCHMAXPATH];
-    wfd_shorten_dir(FileTree::Upper(tree.Dos(rel)).c_str(), out, sizeof out);
+    wfd_shorten_dir(TempTree::Upper(tree.Dos(rel)).c_str(), out, sizeof out);
     return out;
   }
   static std::string Entries(const std::vector<std::string> &lines) {
@@ -79,7 +79,7 @@ class FileDlg : public DlgTest {
       s += "expect-item 9083 entry " + std::to_string(i) + " " + Q(lines[i]) + "\n";
     return s;
   }
-  FileTree tree;
+  TempTree tree;
   FILE_SPEC spec;
 };
 
@@ -93,7 +93,7 @@ TEST_F(FileDlg, OpenListsFilesThenDirectoriesThenDrives) {
                  Q(Shown("work")) + "\n" + Entries({"A.ARD", "c.ard", "[..]", "[Sub]", "[-C-]"}) +
                  "dialog press 2\nexpect-no-dialog\n"),
             1);
-  EXPECT_EQ(FileTree::Cwd(), tree.Dos("work"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Dos("work"));
 }
 
 TEST_F(FileDlg, OpenWithoutATypeListsEveryFile) {
@@ -124,7 +124,7 @@ TEST_F(FileDlg, ASingleClickOnlyFillsTheEntryField) {
                  Q(Shown("work")) + "\n" + Entries({"A.ARD", "c.ard", "[..]", "[Sub]", "[-C-]"}) +
                  "dialog press 2\n"),
             1);
-  EXPECT_EQ(FileTree::Cwd(), tree.Dos("work"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Dos("work"));
 }
 
 TEST_F(FileDlg, ADoubleClickEntersADirectory) {
@@ -134,7 +134,7 @@ TEST_F(FileDlg, ADoubleClickEntersADirectory) {
                  Entries({"D.ARD", "[..]", "[Deeper]", "[-C-]"}) + "dialog select 9083 1 double\n" +
                  "expect-item 9081 text " + Q(Shown("work")) + "\ndialog press 2\n"),
             1);
-  EXPECT_EQ(FileTree::Cwd(), tree.Dos("work")) << "the dialog leaves the directory changed";
+  EXPECT_EQ(TempTree::Cwd(), tree.Dos("work")) << "the dialog leaves the directory changed";
 }
 
 TEST_F(FileDlg, ClickingADirectoryKeepsATypedPattern) {
@@ -153,7 +153,7 @@ TEST_F(FileDlg, APatternWithADirectoryMovesThere) {
                  Q(Shown("work/Sub/Deeper")) + "\n" + Entries({"F.ARD", "[..]", "[-C-]"}) +
                  "dialog press 2\n"),
             1);
-  EXPECT_EQ(FileTree::Cwd(), tree.Dos("work/Sub/Deeper"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Dos("work/Sub/Deeper"));
 }
 
 TEST_F(FileDlg, TypedDirectoriesAndDrives) {
@@ -184,7 +184,7 @@ TEST_F(FileDlg, TypedDirectoriesAndDrives) {
 TEST_F(FileDlg, ChoosingAFileInAnotherDirectory) {
   EXPECT_EQ(Open("dialog select 9083 3 double\ndialog select 9083 0 double\nexpect-no-dialog\n"),
             2);
-  EXPECT_EQ(std::string(spec.dir.path), FileTree::Upper(tree.Dos("work/Sub")));
+  EXPECT_EQ(std::string(spec.dir.path), TempTree::Upper(tree.Dos("work/Sub")));
   EXPECT_STREQ(spec.name, "D.ARD");
   EXPECT_STREQ(spec.type, "ARD");
 }
@@ -206,7 +206,7 @@ TEST_F(FileDlg, ATypedNameIsChosenAsItIs) {
     spec = FILE_SPEC{};
     snprintf(spec.type, sizeof spec.type, "ARD");
     EXPECT_EQ(Open("dialog fill 9082 " + Q(c.typed) + "\ndialog press 1\nexpect-no-dialog\n"), 2);
-    EXPECT_EQ(std::string(spec.dir.path), FileTree::Upper(tree.Dos(c.dir)));
+    EXPECT_EQ(std::string(spec.dir.path), TempTree::Upper(tree.Dos(c.dir)));
     EXPECT_STREQ(spec.name, c.name);
     EXPECT_STREQ(spec.type, c.type);
   }
@@ -274,7 +274,7 @@ TEST_F(FileDlg, SaveShowsThePromptTheDirectoryAndTheName) {
                  "dialog press 2\nexpect-no-dialog\n"),
             1);
   // The name is shown without the directory in front when it has it.
-  snprintf(spec.name, sizeof spec.name, "%s\\HOUSE.ARD", FileTree::Upper(tree.Dos("work")).c_str());
+  snprintf(spec.name, sizeof spec.name, "%s\\HOUSE.ARD", TempTree::Upper(tree.Dos("work")).c_str());
   EXPECT_EQ(Save("expect-item 9082 text \"HOUSE.ARD\"\nkey esc\n"), 1);
 }
 
@@ -282,7 +282,7 @@ TEST_F(FileDlg, SaveStartsInTheSpecsDirectory) {
   snprintf(spec.dir.path, sizeof spec.dir.path, "%s", tree.Dos("work/Sub").c_str());
   snprintf(spec.name, sizeof spec.name, "X");
   EXPECT_EQ(Save("expect-item 9081 text " + Q(tree.Dos("work/Sub")) + "\ndialog press 2\n"), 1);
-  EXPECT_EQ(FileTree::Cwd(), tree.Dos("work/Sub"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Dos("work/Sub"));
 }
 
 TEST_F(FileDlg, SaveIsEnabledOnlyWithAName) {
@@ -363,7 +363,7 @@ TEST_F(FileDlg, SavedNamesThatDoNotFitAreRefused) {
   std::string typed = "Sub\\" + std::string(60, 'd') + "\\plan";
   EXPECT_EQ(
       Save("dialog fill 9082 " + Q(typed) + "\ndialog press 1\nexpect-dialog 9052\n" +
-           "expect-item 5 text " + Q("Illegal file name: \"" + FileTree::Upper(typed) + ".ARD\".") +
+           "expect-item 5 text " + Q("Illegal file name: \"" + TempTree::Upper(typed) + ".ARD\".") +
            "\ndialog press 1\n"),
       0);
   EXPECT_GT(tree.Dos(deep).size(), sizeof(DIRECTORY) - 1);
@@ -386,7 +386,7 @@ TEST_F(FileDlg, RestoringARemovedDirectoryIsAlerted) {
                       "expect-item 5 text \"Can't change to saved directory [5]\"\n"
                       "dialog press 1\nexpect-no-dialog\n"))
       << Message();
-  EXPECT_EQ(FileTree::Cwd(), tree.Dos("work"));
+  EXPECT_EQ(TempTree::Cwd(), tree.Dos("work"));
 }
 
 TEST_F(FileDlg, RestoringWithoutASavedDirectoryIsAnInternalError) {

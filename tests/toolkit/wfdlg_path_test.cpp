@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "file_tree.h"
+#include "support/temp_tree.h"
 #include "toolkit/stddlg/wfdlg.h"
 
 namespace {
@@ -28,7 +28,7 @@ class WfdPath : public ::testing::Test {
   }
   // The normalised form the tree's path rel has ("" the root of the tree).
   std::string Norm(const std::string &rel) const {
-    std::string d = FileTree::Upper(tree.Dos(rel));
+    std::string d = TempTree::Upper(tree.Dos(rel));
     return d.back() == '\\' ? d : d + "\\";
   }
   static std::string Normalise(const std::string &dir, size_t size = CCHMAXPATH) {
@@ -36,7 +36,7 @@ class WfdPath : public ::testing::Test {
     if (!wfd_normalise_dir(dir.c_str(), out.data(), size)) return "<refused>";
     return out.c_str();
   }
-  FileTree tree;
+  TempTree tree;
 };
 
 TEST_F(WfdPath, NormalisedDirectories) {

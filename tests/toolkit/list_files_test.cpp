@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "drawprog/skmain.h"
-#include "temp_tree.h"
+#include "spine_fixture.h"
+#include "support/temp_tree.h"
 #include "toolkit/api.h"
 #include "toolkit/core/internal.h"
 
 namespace {
 
-class ListFiles : public TempTree {
+class ListFiles : public TempTreeTest {
  protected:
   void SetUp() override {
-    TempTree::SetUp();
-    qar_cb = callback_table;  // lists come from the program's heap
+    TempTreeTest::SetUp();
+    spine_use_callbacks();  // lists come from the program's heap
     Dir("work");
     ASSERT_EQ(chdir(At("work").c_str()), 0);
     for (const char *f : {"a.ard", "B.TXT", "c.ard"}) {
@@ -30,7 +30,7 @@ class ListFiles : public TempTree {
     _NPD_LIST_FILES_PAT = "*.*";
     _NPD_LIST_FILES_BRACKETS = 0;
     _NPD_LIST_FILES_DRIVES = 0;
-    TempTree::TearDown();
+    TempTreeTest::TearDown();
   }
   static std::vector<std::string> Texts(SLIST list) {
     std::vector<std::string> out;

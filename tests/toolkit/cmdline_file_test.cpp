@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "temp_tree.h"
+#include "support/temp_tree.h"
 #include "toolkit/api.h"
 #include "toolkit/stddlg/internal.h"
 
 namespace {
 
-class CmdlineFile : public TempTree {};
+class CmdlineFile : public TempTreeTest {};
 
 TEST_F(CmdlineFile, NameRulesApplyToTheFilePart) {
   const std::string n59(59, 'n'), n60(60, 'n'), n62(62, 'n'), n63(63, 'n');

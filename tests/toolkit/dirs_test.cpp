@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "drawprog/skmain.h"
-#include "temp_tree.h"
+#include "spine_fixture.h"
+#include "support/temp_tree.h"
 #include "toolkit/api.h"
 #include "toolkit/core/internal.h"
 
 namespace {
 
-class Dirs : public TempTree {
+class Dirs : public TempTreeTest {
  protected:
   void SetUp() override {
-    TempTree::SetUp();
-    qar_cb = callback_table;  // save_dir's blocks come from the program's heap
+    TempTreeTest::SetUp();
+    spine_use_callbacks();  // save_dir's blocks come from the program's heap
     Dir("Sub");
     Dir("Sub/Deep");
   }
