@@ -6,6 +6,7 @@
 #include "drawprog/skmain.h"
 #include "platform/dos/prf_internal.h"
 #include "platform/internal/wm_auto.h"
+#include "support/pump.h"
 #include "toolkit/windows/internal.h"
 
 std::vector<std::string> boxes;
@@ -53,14 +54,7 @@ bool Shell::Start(const char *cmdline) {
   return true;
 }
 
-void Shell::Pump() {
-  for (int round = 0; round < 8; round++) {
-    PmProcessQtEvents();
-    QMSG q;
-    if (!WinPeekMsg(qar_ev.hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE)) break;
-    process_events();
-  }
-}
+void Shell::Pump() { qar_test_pump(); }
 
 std::string Shell::Title(WINDOW win) {
   char buf[128] = "";

@@ -12,6 +12,7 @@
 #include "drawprog/skmenu.h"
 #include "platform/internal/wm_auto.h"
 #include "shell_fixture.h"
+#include "support/by_value.h"
 #include "toolkit/windows/internal.h"
 
 namespace {
@@ -63,8 +64,8 @@ TEST_F(Shell, StartsWithOneUntitledDrawingAtTheDefaultPlace) {
   EXPECT_EQ(d.tools.pen.width, 1);
   EXPECT_EQ(d.tools.pen.pattern, PEN_BLACK);
   EXPECT_EQ(d.tools.brush, BRUSH_WHITE);
-  EXPECT_EQ(d.tools.arrow_start, ARROW_NONE);
-  EXPECT_EQ(d.tools.arrow_end, ARROW_NONE);
+  EXPECT_EQ(by_value(d.tools.arrow_start), ARROW_NONE);
+  EXPECT_EQ(by_value(d.tools.arrow_end), ARROW_NONE);
   EXPECT_EQ(d.zoom, 1);
   int16_t size = 0;
   EXPECT_EQ(d.print_rcd, get_print_rcd(&size));
@@ -188,8 +189,9 @@ TEST_F(Shell, TheFontOfNoSelectionBecomesTheToolFont) {
   ev.u.font.font.size = 24;
   ev.u.font.part = 2;
   main_event(NULL, &ev);
-  EXPECT_EQ(docs[0].tools.font.size, 24);
-  EXPECT_EQ(docs[0].sel_font.size, _NORMAL_FONT.size) << "sel_font is for mixed selections";
+  EXPECT_EQ(by_value(docs[0].tools.font.size), 24);
+  EXPECT_EQ(by_value(docs[0].sel_font.size), by_value(_NORMAL_FONT.size))
+      << "sel_font is for mixed selections";
 }
 
 TEST_F(Shell, AnUnknownFontPartIsAnAssertion) {

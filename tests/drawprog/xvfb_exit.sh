@@ -30,4 +30,7 @@ inner='
   echo "mapped=$mapped status=$status"
   [ $mapped = 1 ] && [ $status = 0 ]
 '
-xvfb-run -a bash -c "$inner" inner "$program" "$scenario"
+# A random first display number: xvfb-run -a takes the first free one from
+# there, so X servers started at the same moment by other tests (or other
+# trees on the machine) do not race for the same number.
+xvfb-run -a -n $((100 + RANDOM % 800)) bash -c "$inner" inner "$program" "$scenario"

@@ -8,7 +8,7 @@
 
 namespace {
 
-const uint32_t RED = 0xFF0000, PAPER = 0xFFFFFF, BACK = 0x00FF00;
+const uint32_t RED = 0xFF0000, BACK = 0x00FF00;
 
 struct PatternCase {
   const char *name;

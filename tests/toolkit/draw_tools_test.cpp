@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "draw_fixture.h"
+#include "support/by_value.h"
 #include "support/row_name.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_P(DrawPenConversion, SetPenThenReadBoth) {
   EXPECT_EQ(ct.pen.width, 4);
   EXPECT_EQ(ct.pen.style, 3);
   EXPECT_EQ(ct.pen.pattern, c.cpen_pattern);
-  EXPECT_EQ(ct.pen.color, c.cpen_color);
+  EXPECT_EQ(by_value(ct.pen.color), c.cpen_color);
   DRAW_TOOLS t;
   EXPECT_EQ(get_draw_tools(&t), &t);
   EXPECT_EQ(t.pen.pattern, c.back);
@@ -164,11 +165,11 @@ TEST_F(DrawTest, SetDrawToolsLeavesColoursAndOpaqueFlag) {
   set_draw_tools(&t);
   DRAW_CTOOLS after;
   get_draw_ctools(&after);
-  EXPECT_EQ(after.fore_color, 0x00112233u);
-  EXPECT_EQ(after.back_color, 0x00445566u);
-  EXPECT_EQ(after.opaque_text, 1);
+  EXPECT_EQ(by_value(after.fore_color), 0x00112233u);
+  EXPECT_EQ(by_value(after.back_color), 0x00445566u);
+  EXPECT_EQ(by_value(after.opaque_text), 1);
   EXPECT_EQ(after.pen.width, 3);
-  EXPECT_EQ(after.pen.color, QAR_COLOR_WHITE);
+  EXPECT_EQ(by_value(after.pen.color), QAR_COLOR_WHITE);
   EXPECT_EQ(after.brush.pattern, PATTERN_RISING);
   EXPECT_EQ(after.mode, DRAW_XOR);
   EXPECT_EQ(memcmp(&after.font, &_BIG_FONT, sizeof(FONT)), 0);
@@ -194,8 +195,8 @@ TEST_F(DrawTest, SingleSettersStoreTheirField) {
   set_draw_mode(11);  // not checked
   DRAW_CTOOLS ct;
   get_draw_ctools(&ct);
-  EXPECT_EQ(ct.fore_color, 0x01020304u);
-  EXPECT_EQ(ct.back_color, 0x05060708u);
+  EXPECT_EQ(by_value(ct.fore_color), 0x01020304u);
+  EXPECT_EQ(by_value(ct.back_color), 0x05060708u);
   EXPECT_EQ(ct.mode, 11);
   // Drawing in an unknown mode still draws.
   set_pen(&_BLACK_PEN);

@@ -10,6 +10,7 @@
 #include "draw_fixture.h"
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
+#include "support/by_value.h"
 #include "toolkit/draw/font_internal.h"
 
 namespace {
@@ -209,13 +210,13 @@ TEST_F(FontTest, ANativeFontDrawsTheFaceItNames) {
   _NPW_FATTRS.code_page = 850;
   FONT native;
   font_native(&native);
-  EXPECT_EQ(native.size, FONT_NATIVE_SIZE);
+  EXPECT_EQ(by_value(native.size), FONT_NATIVE_SIZE);
   EXPECT_EQ(native.style, 0);
   EXPECT_EQ(native.flags, 0);
   // The same attributes again: the same cache entry.
   FONT again;
   font_native(&again);
-  EXPECT_EQ(again.family, native.family);
+  EXPECT_EQ(by_value(again.family), by_value(native.family));
   // Without a box of its own it draws at 12 points, as Courier 12 does.
   const QImage native_img = drawn(native, "Hamburg");
   EXPECT_EQ(native_img, drawn(font(FAMILY_COURIER, 12), "Hamburg"));
@@ -234,7 +235,8 @@ TEST_F(FontTest, ANativeFontDrawsTheFaceItNames) {
   EXPECT_EQ(memcmp(&now.font, &native, sizeof native), 0);
   set_font(&times, 0);
   get_draw_tools(&now);
-  EXPECT_EQ(now.font.family, FAMILY_TIMES) << "with the switch off the argument counts again";
+  EXPECT_EQ(by_value(now.font.family), FAMILY_TIMES)
+      << "with the switch off the argument counts again";
   _NPW_FATTRS = saved;
 }
 

@@ -1,5 +1,6 @@
 // The font menu: check marks from set_font_menu and E_FONT from its items.
 #include "menu_fixture.h"
+#include "support/by_value.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_P(FontCommands, DeliverTheChangedFont) {
   ASSERT_EQ(ev.size(), 1u);
   EXPECT_EQ(ev[0].win, nullptr);
   EXPECT_EQ(memcmp(&ev[0].ev.u.font.font, &c.delivered, sizeof(FONT)), 0);
-  EXPECT_EQ(ev[0].ev.u.font.part, c.part);
+  EXPECT_EQ(by_value(ev[0].ev.u.font.part), c.part);
   EXPECT_TRUE(spine_events(E_COMMAND).empty());
 }
 INSTANTIATE_TEST_SUITE_P(Items, FontCommands, ::testing::ValuesIn(command_cases),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/internal/wm_auto.h"
+#include "support/pump.h"
 #include "toolkit/core/internal.h"
 #include "toolkit/windows/internal.h"
 
@@ -91,14 +92,7 @@ void spine_start(int16_t std_win_type, int16_t vscroll, int16_t hscroll) {
   spine_pump();
 }
 
-void spine_pump(void) {
-  for (int round = 0; round < 8; round++) {
-    PmProcessQtEvents();
-    QMSG q;
-    if (!WinPeekMsg(qar_ev.hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE)) break;
-    process_events();
-  }
-}
+void spine_pump(void) { qar_test_pump(); }
 
 std::vector<RecordedEvent> spine_events(int16_t type) {
   std::vector<RecordedEvent> out;

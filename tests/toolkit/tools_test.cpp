@@ -6,6 +6,7 @@
 
 #include "platform/pmwin.h"
 #include "spine_fixture.h"
+#include "support/by_value.h"
 #include "toolkit/draw/internal.h"
 
 namespace {
@@ -32,15 +33,15 @@ TEST(Tools, NormalSetsNeedNoWindow) {
   memset(&c, 0x55, sizeof c);
   ASSERT_EQ(get_normal_ctools(&c), &c);
   EXPECT_EQ(c.pen.pattern, PATTERN_SOLID);
-  EXPECT_EQ(c.pen.color, QAR_COLOR_BLACK);
+  EXPECT_EQ(by_value(c.pen.color), QAR_COLOR_BLACK);
   EXPECT_EQ(c.pen.style, 0);
   EXPECT_EQ(c.brush.pattern, PATTERN_SOLID);
   EXPECT_EQ(c.brush.color, QAR_COLOR_WHITE);
-  EXPECT_EQ(c.fore_color, QAR_COLOR_BLACK);
-  EXPECT_EQ(c.back_color, QAR_COLOR_WHITE);
-  EXPECT_EQ(c.opaque_text, 0);
-  EXPECT_EQ(c.font.family, FAMILY_SYSTEM);
-  EXPECT_EQ(c.font.size, 12);
+  EXPECT_EQ(by_value(c.fore_color), QAR_COLOR_BLACK);
+  EXPECT_EQ(by_value(c.back_color), QAR_COLOR_WHITE);
+  EXPECT_EQ(by_value(c.opaque_text), 0);
+  EXPECT_EQ(by_value(c.font.family), FAMILY_SYSTEM);
+  EXPECT_EQ(by_value(c.font.size), 12);
 }
 
 TEST(Tools, PenConversions) {
@@ -57,7 +58,7 @@ TEST(Tools, PenConversions) {
     CPEN c{};
     pen_to_cpen(&p, &c);
     EXPECT_EQ(c.pattern, r.pattern) << r.mono;
-    EXPECT_EQ(c.color, r.color) << r.mono;
+    EXPECT_EQ(by_value(c.color), r.color) << r.mono;
     PEN back{};
     cpen_to_pen(&c, &back);
     EXPECT_EQ(back.pattern, r.mono);
@@ -69,7 +70,7 @@ TEST(Tools, PenConversions) {
   PEN odd{4, 7, 2};
   pen_to_cpen(&odd, &c);
   EXPECT_EQ(c.pattern, PATTERN_RUBBER);
-  EXPECT_EQ(c.color, QAR_COLOR_GRAY);
+  EXPECT_EQ(by_value(c.color), QAR_COLOR_GRAY);
   EXPECT_EQ(c.width, 4);
   EXPECT_EQ(c.style, 2);
 }
@@ -118,7 +119,7 @@ TEST_F(CurrentWindow, SetFontCopiesAndClearsThePredefinedBit) {
   EXPECT_EQ(cur_tools()->font.flags, FONT_PREDEFINED | FONT_FIXED_PITCH);
   set_font(&f, 1);
   EXPECT_EQ(cur_tools()->font.flags, FONT_FIXED_PITCH);
-  EXPECT_EQ(cur_tools()->font.family, FAMILY_COURIER);
+  EXPECT_EQ(by_value(cur_tools()->font.family), FAMILY_COURIER);
   EXPECT_EQ(_FIXED_FONT.flags, FONT_PREDEFINED | FONT_FIXED_PITCH);
 }
 

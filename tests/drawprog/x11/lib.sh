@@ -103,7 +103,7 @@ x11_main() {
       fi
     done
     rm -rf "$work" && mkdir -p "$work" || exit 1
-    QAR_X11_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    QAR_X11_INNER=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
   fi
   x11_work=$work
   cd "$work" || exit 1
