@@ -154,6 +154,32 @@ class CompileCommands(unittest.TestCase):
                     self.assertIn("drawprog/skmain.cpp: " , out)
                     self.assertIn(fault, out)
 
+    def test_a_fuzz_target_may_compile_a_program_file_with_more(self):
+        with tempfile.TemporaryDirectory() as root:
+            qt = " -isystem /usr/include/x86_64-linux-gnu/qt6/QtCore"
+            entries = [
+                {"directory": root + "/build", "file": root + "/drawprog/help_read.cpp",
+                 "command": f"c++ -I{root}/build/include/toolkit_api"
+                            " -o drawprog/CMakeFiles/qardraw_core.dir/help_read.cpp.o -c h.cpp"},
+                {"directory": root + "/build", "file": root + "/drawprog/help_read.cpp",
+                 "command": "c++" + qt + " -o fuzz/CMakeFiles/help_fuzz.dir/__/drawprog/"
+                            "help_read.cpp.o -c h.cpp"},
+                {"directory": root + "/build", "file": root + "/toolkit/core/start.cpp",
+                 "command": f"c++ -I{root}/build/include/toolkit_src"
+                            " -o toolkit/CMakeFiles/qar.dir/core/start.cpp.o -c s.cpp"},
+            ]
+            name = os.path.join(root, "compile_commands.json")
+            with open(name, "w", encoding="utf-8") as f:
+                json.dump(entries, f)
+            self.assertEqual(run_checker("--root", root, "--compile-commands", name), (0, ""))
+            # The program's own object with Qt's path is a fault.
+            entries[0]["command"] += qt
+            with open(name, "w", encoding="utf-8") as f:
+                json.dump(entries, f)
+            status, out = run_checker("--root", root, "--compile-commands", name)
+            self.assertEqual(status, 1)
+            self.assertIn("drawprog/help_read.cpp: compiled with Qt's include path", out)
+
 
 if __name__ == "__main__":
     unittest.main()

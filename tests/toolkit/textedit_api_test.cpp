@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "spine_fixture.h"
+#include "support/by_value.h"
 #include "textedit_fixture.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(TextEditTest, QueriesAnswerWhatWasSet) {
   EXPECT_EQ(tx_get_limit(tx), 7);
   EXPECT_EQ(tx_get_window(tx), win);
   EXPECT_EQ(tx_get_border(tx)->right, 290);
-  EXPECT_EQ(tx_get_font(tx)->size, font.size);
+  EXPECT_EQ(by_value(tx_get_font(tx)->size), by_value(font.size));
   tx_set_attrib(tx, TXA_WRAP | TXA_READ_ONLY);
   EXPECT_EQ(tx_get_attrib(tx), TXA_WRAP | TXA_READ_ONLY);
   EXPECT_EQ(tx_scroll_update(), 0);

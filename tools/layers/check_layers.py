@@ -165,6 +165,7 @@ def check_tree(root):
 # The include folders the build may give each layer's own files.
 FACADES = {
     "program": ("toolkit_api", "drawprog_src", "program_platform"),
+    "example": ("toolkit_api", "examples_src", "program_platform"),
     "toolkit": ("toolkit_api", "toolkit_src", "platform_api"),
 }
 
@@ -187,6 +188,20 @@ def include_dirs(command):
     return dirs
 
 
+def output_of(entry, command):
+    """The object file of a compile command, relative to its build folder."""
+    out = entry.get("output")
+    if out is None:
+        words = shlex.split(command)
+        if "-o" in words[:-1]:
+            out = words[words.index("-o") + 1]
+    if out is None:
+        return None
+    if os.path.isabs(out):
+        out = os.path.relpath(out, entry.get("directory", ""))
+    return out.replace(os.sep, "/")
+
+
 def check_compile_commands(root, file_name):
     """The program's and the toolkit's files compile with their layer's
     include folders only: no Qt directory, no source root."""
@@ -194,7 +209,7 @@ def check_compile_commands(root, file_name):
     root = os.path.realpath(root)
     with open(file_name, encoding="utf-8") as f:
         entries = json.load(f)
-    seen = {"program": 0, "toolkit": 0}
+    seen = {"program": 0, "toolkit": 0}  # layers every build has
     for e in entries:
         src = os.path.realpath(os.path.join(e.get("directory", ""), e["file"]))
         if not src.startswith(root + os.sep):
@@ -205,8 +220,14 @@ def check_compile_commands(root, file_name):
             layer = "toolkit"
         if layer not in FACADES:
             continue
-        seen[layer] += 1
+        seen[layer] = seen.get(layer, 0) + 1
         command = e.get("command") or shlex.join(e.get("arguments", []))
+        # A test or fuzz target that compiles a layer's file itself (into
+        # its own folder of the build) may see more; the layer's own
+        # targets put their objects below the layer's folder.
+        out = output_of(e, command)
+        if out is not None and out.split("/")[0] != rel.split("/")[0]:
+            continue
         for d in include_dirs(command):
             leaf = os.path.basename(os.path.normpath(d))
             if re.search(r"(^|/)(qt6?|Qt[A-Za-z]*)(/|$)", d):
