@@ -1,15 +1,17 @@
-// File commands: new drawing windows, closing, the change check and the
-// quitting check.  Reading and writing drawing files come with the file
-// format.
+// File commands: new drawing windows, opening, saving and reverting
+// drawings, closing, the change check and the quitting check.
 #include "drawprog/skfile.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "drawprog/skassert.h"
 #include "drawprog/skdoc.h"
+#include "drawprog/skfile_stream.h"
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
+#include "drawprog/skwin.h"
 
 #define SK_MODULE "skfile"
 
@@ -79,27 +81,140 @@ int16_t file_new(int16_t reuse, const char *name) {
   return 1;
 }
 
-// Until drawing files can be read, opening one tells the user so and gives
-// an untitled drawing instead -- never an empty drawing under the file's
-// name, which a later save would write over the file.
-void file_open(const FILE_SPEC *spec, int16_t reuse) {
-  if (spec == NULL) return;  // the open dialog comes with the file dialogs
-  // The untitled drawing first, so the report shows over the program's
-  // window rather than before anything is on the screen.
-  if (cur_doc == NULL || !untouched(cur_doc)) file_new(reuse, NULL);
-  error("Can't open \"%s\" - reading drawings is not available yet.", spec->name);
+// The name of the drawing in questions: its file name, or "(Untitled)".
+static const char *doc_name(void) {
+  return cur_doc->spec.name[0] ? cur_doc->spec.name : "(Untitled)";
 }
 
-// "Save changes to "%s" before %s?" with Save, Discard and Cancel.  Until
-// saving drawings exists the question is not put and the answer is Cancel,
-// so no unsaved drawing is ever thrown away unasked.
+// Opening spec's file as stream_in: it is open, its directory cannot be
+// entered, or the file cannot be opened.
+enum { OPENED = 0, NO_DIRECTORY = 1, NO_FILE = 2 };
+
+static int16_t open_named(FILE_SPEC *spec) {
+  if (!chg_dir(&spec->dir)) return NO_DIRECTORY;
+  stream_in = qar_fopen(spec->name, "rb");
+  return stream_in != NULL ? OPENED : NO_FILE;
+}
+
+static void report_not_opened(int16_t why, const FILE_SPEC *spec) {
+  if (why == NO_DIRECTORY)
+    error("Can't change directory.");
+  else
+    error("Can't open \"%s\".", spec->name);
+}
+
+// Asks for a drawing to open until one is opened into *spec's name;
+// 0 when the user cancelled.  stream_in is the open file.
+static int16_t choose_and_open(FILE_SPEC *spec) {
+  for (;;) {
+    if (spec->name[0] == '\0') {
+      switch (open_file_dlg(spec, "Select a Drawing:")) {
+      case FDLG_REFUSED: error("Illegal file name: %s", spec->name); continue;
+      case FDLG_CHOSEN: break;
+      // The dialog that could not be shown has said so.
+      case FDLG_CANCELLED:
+      case FDLG_NO_DIALOG: return 0;
+      default: sk_assert_failed(SK_MODULE, __LINE__, "file_open");
+      }
+    }
+    const int16_t why = open_named(spec);
+    if (why == OPENED) return 1;
+    report_not_opened(why, spec);
+    spec->name[0] = '\0';
+  }
+}
+
+static void close_input(void) {
+  if (stream_in != NULL) fclose(stream_in);
+  stream_in = NULL;
+}
+
+// Reads the open file into the current document, which has just been
+// made or emptied; 1 when all of it was read.  Every failure is reported.
+static int16_t read_open_file(const char *name) {
+  int16_t ok = 0;
+  errno = 0;  // the number reported is this read's, not a stale one
+  if (!read_magic()) {
+    error("Can't open \"%s\" - not in QAR-Draw Version 1 format", name);
+  } else if (!read_drawing()) {
+    error("Error reading \"%s\" [1;%d;%d].", name, errno, read_error);
+  } else {
+    ok = 1;
+  }
+  const int16_t closed = fclose(stream_in) == 0;
+  stream_in = NULL;
+  if (!closed && ok) {
+    error("Error reading \"%s\" [2;%d;%d].", name, errno, read_error);
+    ok = 0;
+  }
+  return ok;
+}
+
+// The specification to open: a copy of the given one, or the default
+// directory and no name; of type ARD either way.
+static FILE_SPEC spec_to_open(const FILE_SPEC *given) {
+  FILE_SPEC spec;
+  if (given != NULL) {
+    spec = *given;
+  } else {
+    memset(&spec, 0, sizeof spec);
+    spec.dir = _DEFAULT_DIR;
+  }
+  copy_name(spec.type, sizeof spec.type, "ARD");
+  return spec;
+}
+
+// Reads the open stream_in into a window for spec (see file_open).
+static void open_into_window(const FILE_SPEC *spec, int16_t reuse) {
+  wait_cursor();
+  if (!file_new(reuse, spec->name)) {
+    close_input();
+    return;
+  }
+  DOCUMENT *doc = cur_doc;
+  doc->spec = *spec;
+  SK_ASSERT(doc != NULL && doc->win != NULL, "file_open");
+  if (doc->print_rcd == NULL) {
+    error("No print record.");
+    close_input();
+    return;
+  }
+  doc->named = 1;
+  SK_ASSERT(doc->objs == NULL, "file_open 1");
+  if (!read_open_file(spec->name)) {
+    // Whatever was read goes with the window; there is nothing to save.
+    doc->changed = 0;
+    file_close();
+    return;
+  }
+  set_screen_map();
+  doc->changed = validate_print_rcd(doc->print_rcd);
+  doc->on_disk = 1;
+  file_menus();
+}
+
+void file_open(const FILE_SPEC *given, int16_t reuse) {
+  FILE_SPEC spec = spec_to_open(given);
+  if (choose_and_open(&spec)) open_into_window(&spec, reuse);
+}
+
+void file_open_at_start(const FILE_SPEC *given, int16_t reuse) {
+  FILE_SPEC spec = spec_to_open(given);
+  const int16_t why = open_named(&spec);
+  if (why == OPENED) {
+    open_into_window(&spec, reuse);
+    return;
+  }
+  // Nobody asked for a dialog yet: the untitled drawing, then the report.
+  if (cur_doc == NULL || !untouched(cur_doc)) file_new(reuse, NULL);
+  report_not_opened(why, &spec);
+}
+
 enum { ANSWER_SAVE = 0, ANSWER_DISCARD = 1, ANSWER_CANCEL = 2 };
-static int16_t ask_save_changes(const char *name, const char *verb) { return ANSWER_CANCEL; }
 
 int16_t file_change_check(const char *verb) {
   if (cur_doc == NULL || !cur_doc->changed) return 1;
-  const char *name = cur_doc->spec.name[0] ? cur_doc->spec.name : "(Untitled)";
-  switch (ask_save_changes(name, verb)) {
+  switch (ask("Save", "Discard", "Cancel", "Save changes to \"%s\" before %s?", doc_name(), verb)) {
   case ANSWER_SAVE: return file_save(0);
   case ANSWER_DISCARD: return 1;
   case ANSWER_CANCEL: return 0;
@@ -126,10 +241,48 @@ int16_t file_save(int16_t save_as) {
     note("There haven't been any changes since the last save.");
     return 1;
   }
-  return 0;  // writing drawings comes with the file format
+  if (!cur_doc->named) save_as = 1;
+  FILE_SPEC *spec = &cur_doc->spec;
+  if (save_as) {
+    spec = fname();
+    if (spec == NULL) return 0;
+  }
+  wait_cursor();
+  DOCUMENT *doc = cur_doc;
+  if (!doc->named) {
+    doc->spec = *spec;
+    set_doc_title(doc->win, doc->spec.name);
+    doc->named = 1;
+  }
+  if (!write_file(spec)) return 0;
+  SK_ASSERT(doc->win != NULL, "file_save");
+  doc->changed = 0;
+  doc->on_disk = 1;
+  file_menus();
+  return 1;
 }
 
-void file_revert(void) {}
+// "Discard changes to "%s"?" with Cancel and Discard.
+enum { REVERT_CANCEL = 0, REVERT_DISCARD = 1, REVERT_ESCAPE = 2 };
+
+void file_revert(void) {
+  SK_ASSERT(cur_doc != NULL && cur_doc->on_disk && cur_doc->named, "file_revert");
+  if (!cur_doc->changed) {
+    note("There haven't been any changes since the last save.");
+    return;
+  }
+  switch (ask("Cancel", "Discard", NULL, "Discard changes to \"%s\"?", doc_name())) {
+  case REVERT_DISCARD: break;
+  // Escape and closing the question answer as the middle button would,
+  // and the question has none: they keep the drawing.
+  case REVERT_CANCEL:
+  case REVERT_ESCAPE: return;
+  default: sk_assert_failed(SK_MODULE, __LINE__, "file_revert 2");
+  }
+  doc_clear(0);
+  FILE_SPEC spec = cur_doc->spec;
+  file_open(&spec, 1);
+}
 
 int16_t quit_check(void) {
   DOCUMENT *kept = cur_doc;

@@ -60,12 +60,14 @@ int16_t appl_init(void) {
     finished_file();
     if (memcmp(f->type, "ARD", 4) == 0) {
       opened = 1;
-      file_open(f, i == 0 && cur_doc != NULL);
+      file_open_at_start(f, i == 0 && cur_doc != NULL);
     }
     i++;
   }
   if (i >= MAX_DOCS) error("At most %d windows can be open.", MAX_DOCS);
-  if (!opened) file_new(cur_doc != NULL, NULL);
+  // A drawing that could not be read has closed its window again: the
+  // program still starts with a drawing to work on.
+  if (!opened || cur_doc == NULL) file_new(cur_doc != NULL, NULL);
   return 1;
 }
 

@@ -158,6 +158,23 @@ USHORT DosDelete(const char *name);
  * move it over the old one. */
 USHORT DosMove(const char *oldName, const char *newName);
 
+/* ---- Replacing a file whole ------------------------------------------------
+ * A save that fails part-way must leave the previous file as it was.
+ * PmReplaceBegin opens for writing a new, empty file beside the one the name
+ * gives (beside the final target when the name is a symbolic link), with the
+ * existing file's permissions (a new file gets 0666 less the umask) and, where
+ * the process may set them, its owner and group.  PmReplaceCommit flushes the
+ * new file to the disk, closes it and only then renames it over the old one
+ * (or to the name, when there was none); PmReplaceAbandon closes and removes
+ * it.  Either ends the FILE.  An existing file that is not a plain file, that
+ * the process may not write, or whose mode gives nobody write permission (so
+ * that a read-only file stays read-only also for the superuser), is
+ * DOSERR_ACCESS_DENIED.  A failed commit leaves the old file untouched.  On
+ * failure errno tells the host's reason. */
+USHORT PmReplaceBegin(const char *name, FILE **pf);
+USHORT PmReplaceCommit(FILE *f);
+void PmReplaceAbandon(FILE *f);
+
 #ifdef __cplusplus
 }
 #endif

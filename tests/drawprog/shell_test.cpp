@@ -205,33 +205,6 @@ TEST_F(Shell, AnUnknownFontPartIsAnAssertion) {
               "BOX System Error: Assertion failed: file skmain, line [0-9]+, main_event 1");
 }
 
-TEST_F(Shell, QuittingAsksForEveryChangedDrawing) {
-  ASSERT_TRUE(Start());
-  ASSERT_EQ(file_new(0, NULL), 1);
-  struct Case {
-    const char *name;
-    int16_t changed0, changed1;
-    bool quits;
-  } cases[] = {
-      {"nothing changed", 0, 0, true},
-      // Until the question can be asked, a changed drawing is kept.
-      {"the second drawing changed", 0, 1, false},
-      {"the first drawing changed", 1, 0, false},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    docs[0].changed = c.changed0;
-    docs[1].changed = c.changed1;
-    cur_doc = &docs[1];
-    qar_ev.quit_confirmed = false;
-    EVENT quit = Event(E_QUIT);
-    quit.u.quit.query = 1;
-    main_event(NULL, &quit);
-    EXPECT_EQ(qar_ev.quit_confirmed, c.quits);
-    EXPECT_EQ(cur_doc, &docs[1]) << "the current document is kept";
-  }
-}
-
 TEST_F(Shell, FileExitEndsWithStatusZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_TRUE(Start());
@@ -298,7 +271,7 @@ void PrintTo(const StartBoxCase &c, std::ostream *os) { *os << c.name; }
 
 const StartBoxCase start_box_cases[] = {
     {"name_that_cannot_be_opened", "\"my house.ard\"",
-     "Can't open \"MY HOUSE.ARD\" - reading drawings is not available yet."},
+     "Can't open \"MY HOUSE.ARD\"."},
     {"name_too_long", std::string(70, 'n') + ".ard", "File name is too long."},
     {"directory_not_there", "gone/house.ard", "Can't change directory."},
 };

@@ -48,9 +48,22 @@ int16_t dir_to_str(const DIRECTORY *dir, char *buf, int16_t size);
  * the current directory.  They are the setting QAR_DATA_DIR alone when it
  * is set, else the program's own folder and then the installed data
  * folder.  0 when there is no such folder, it does not exist, or it is
- * deeper than a DIRECTORY holds. */
+ * deeper than a DIRECTORY holds.
+ *
+ * qar_fcreate opens, for writing in binary, a new file that is to replace
+ * the file name (resolved the same way; for a symbolic link its target)
+ * as a whole: the old file stays as it was until qar_fcommit has flushed
+ * the new one to the disk and put it in the old one's place with the old
+ * one's permissions.  qar_fabandon throws the new file away instead.  Both
+ * close the FILE.  NULL, 0: failure, with errno telling why; a file that
+ * exists but may not be written (also one whose mode lets nobody write it)
+ * is refused with QERR_RANGE in _QARERRNO, a missing directory with
+ * QERR_DIRECTORY. */
 FILE *qar_fopen(const char *name, const char *mode);
 int16_t get_data_dir(int16_t index, DIRECTORY *dir);
+FILE *qar_fcreate(const char *name);
+int16_t qar_fcommit(FILE *f);
+void qar_fabandon(FILE *f);
 
 /* ---- Listing the current directory ------------------------------------------
  * list_files answers a new SLIST of the names in the current directory,
