@@ -164,12 +164,13 @@ static FILE_SPEC spec_to_open(const FILE_SPEC *given) {
   return spec;
 }
 
-// Reads the open stream_in into a window for spec (see file_open).
-static void open_into_window(const FILE_SPEC *spec, int16_t reuse) {
+// Reads the open stream_in into a window for spec (see file_open); 1 when
+// the drawing was read.
+static int16_t open_into_window(const FILE_SPEC *spec, int16_t reuse) {
   wait_cursor();
   if (!file_new(reuse, spec->name)) {
     close_input();
-    return;
+    return 0;
   }
   DOCUMENT *doc = cur_doc;
   doc->spec = *spec;
@@ -177,7 +178,7 @@ static void open_into_window(const FILE_SPEC *spec, int16_t reuse) {
   if (doc->print_rcd == NULL) {
     error("No print record.");
     close_input();
-    return;
+    return 0;
   }
   doc->named = 1;
   SK_ASSERT(doc->objs == NULL, "file_open 1");
@@ -185,12 +186,13 @@ static void open_into_window(const FILE_SPEC *spec, int16_t reuse) {
     // Whatever was read goes with the window; there is nothing to save.
     doc->changed = 0;
     file_close();
-    return;
+    return 0;
   }
   set_screen_map();
   doc->changed = validate_print_rcd(doc->print_rcd);
   doc->on_disk = 1;
   file_menus();
+  return 1;
 }
 
 void file_open(const FILE_SPEC *given, int16_t reuse) {
@@ -198,16 +200,14 @@ void file_open(const FILE_SPEC *given, int16_t reuse) {
   if (choose_and_open(&spec)) open_into_window(&spec, reuse);
 }
 
-void file_open_at_start(const FILE_SPEC *given, int16_t reuse) {
+int16_t file_open_at_start(const FILE_SPEC *given, int16_t reuse) {
   FILE_SPEC spec = spec_to_open(given);
   const int16_t why = open_named(&spec);
-  if (why == OPENED) {
-    open_into_window(&spec, reuse);
-    return;
-  }
+  if (why == OPENED) return open_into_window(&spec, reuse);
   // Nobody asked for a dialog yet: the untitled drawing, then the report.
   if (cur_doc == NULL || !untouched(cur_doc)) file_new(reuse, NULL);
   report_not_opened(why, &spec);
+  return 1;
 }
 
 enum { ANSWER_SAVE = 0, ANSWER_DISCARD = 1, ANSWER_CANCEL = 2 };

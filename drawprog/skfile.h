@@ -15,8 +15,10 @@ int16_t file_new(int16_t reuse, const char *name);
 // closed.
 void file_open(const FILE_SPEC *spec, int16_t reuse);
 // A drawing named on the command line: as file_open, but a file that cannot
-// be opened gives an untitled drawing and then its report, no dialog.
-void file_open_at_start(const FILE_SPEC *spec, int16_t reuse);
+// be opened gives an untitled drawing and then its report, no dialog.  1
+// when a drawing is open afterwards (the file's or that untitled one), 0
+// when the file could not be read and its window is closing.
+int16_t file_open_at_start(const FILE_SPEC *spec, int16_t reuse);
 // Closes the current drawing after the change check; 1 closed (or nothing
 // to close), 0 cancelled.
 int16_t file_close(void);

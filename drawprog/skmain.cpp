@@ -58,16 +58,14 @@ int16_t appl_init(void) {
     FILE_SPEC *f = next_file();
     if (f == NULL || i >= MAX_DOCS) break;
     finished_file();
-    if (memcmp(f->type, "ARD", 4) == 0) {
-      opened = 1;
-      file_open_at_start(f, i == 0 && cur_doc != NULL);
-    }
+    if (memcmp(f->type, "ARD", 4) == 0) opened = file_open_at_start(f, i == 0 && cur_doc != NULL);
     i++;
   }
   if (i >= MAX_DOCS) error("At most %d windows can be open.", MAX_DOCS);
-  // A drawing that could not be read has closed its window again: the
-  // program still starts with a drawing to work on.
-  if (!opened || cur_doc == NULL) file_new(cur_doc != NULL, NULL);
+  // Also when a drawing could not be read and its window is closing (its
+  // slot stays taken until the window's end is delivered, after this
+  // start-up), the program starts with a drawing to work on.
+  if (!opened) file_new(0, NULL);
   return 1;
 }
 
