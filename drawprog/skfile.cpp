@@ -109,7 +109,10 @@ static int16_t choose_and_open(FILE_SPEC *spec) {
   for (;;) {
     if (spec->name[0] == '\0') {
       switch (open_file_dlg(spec, "Select a Drawing:")) {
-      case FDLG_REFUSED: error("Illegal file name: %s", spec->name); continue;
+      case FDLG_REFUSED:
+        error("Illegal file name: %s", spec->name);
+        spec->name[0] = '\0';  // the dialog again
+        continue;
       case FDLG_CHOSEN: break;
       // The dialog that could not be shown has said so.
       case FDLG_CANCELLED:

@@ -72,6 +72,7 @@ static int16_t written(const OBJ *obj) {
 }
 
 int16_t write_obj(int16_t mode, const OBJ *obj) {
+  if (!written(obj)) return 1;
   uint8_t rec[OBJ_PACKED_SIZE];
   pack_record(obj, rec);
   if (!write_data(mode, rec, OBJ_PACKED_SIZE)) return 0;
@@ -86,7 +87,7 @@ int16_t write_obj(int16_t mode, const OBJ *obj) {
 
 static int16_t write_chain(int16_t mode, const OBJ *first, int16_t end_type) {
   for (const OBJ *obj = first; obj != NULL; obj = obj->next)
-    if (written(obj) && !write_obj(mode, obj)) return 0;
+    if (!write_obj(mode, obj)) return 0;
   OBJ end;
   memset(&end, 0, sizeof end);
   end.type = end_type;

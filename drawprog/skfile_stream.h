@@ -84,7 +84,10 @@ int16_t write_data(int16_t mode, const void *buf, int32_t length);
 // ---- The object stream -------------------------------------------------------
 // One object: its record and payload (a group's children with their type-16
 // terminator).  A picture that cannot be lent out is "Write error - changes
-// not saved [1].".
+// not saved [1].".  A point shape without points and a group without
+// children are left out (readers refuse or drop them); more than 8000
+// points or a text of more than 5000 bytes fail, in file mode with "Write
+// error - max block size exceeded.", so that what is written reads back.
 int16_t write_obj(int16_t mode, const OBJ *obj);
 // The chain from first on, then its terminator: type 17 when first is the
 // current document's drawing list, else 16.

@@ -199,6 +199,28 @@ TEST_F(FileFormat, TheSettingsAndTheViewTheyGiveAreRead) {
   EXPECT_EQ(ReadBytes("CM2.ARD"), a.b);
 }
 
+// Records with nothing to draw would make the file unreadable (a point
+// shape without points) or vanish on reading (a group without children):
+// they are left out, and the file reads back.
+TEST_F(FileFormat, ShapesWithNothingToDrawAreLeftOut) {
+  OBJ empty;
+  memset(&empty, 0, sizeof empty);
+  empty.type = OBJ_POLYGON;
+  obj_new(&empty, 0, 0);
+  empty.type = OBJ_GROUP;
+  obj_new(&empty, 0, 0);
+  Rect(10, 10, 100, 100);
+  ASSERT_EQ(Count(cur_doc->objs), 3);
+  FILE_SPEC spec = Spec("HOLLOW.ARD");
+  ASSERT_TRUE(write_file(&spec));
+  EXPECT_EQ(ReadBytes("HOLLOW.ARD").size(), 151u + 48);
+  doc_clear(0);
+  Open("HOLLOW.ARD", 1);
+  ASSERT_NE(cur_doc, nullptr);
+  ASSERT_EQ(Count(cur_doc->objs), 1);
+  EXPECT_EQ(cur_doc->objs->type, OBJ_RECT);
+}
+
 // The private clipboard format is the same stream in memory: written in
 // sizing mode, then into a block of exactly that size, and read back.
 TEST_F(FileFormat, TheStreamInMemoryIsTheFilesStream) {
