@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "file_fixture.h"
+#include "support/by_value.h"
 
 namespace {
 
@@ -184,12 +185,12 @@ TEST_F(FileFormat, TheSettingsAndTheViewTheyGiveAreRead) {
   Open("CM.ARD");
   ASSERT_NE(cur_doc, nullptr);
   const WORLD_BLOCK &w = cur_doc->world;
-  EXPECT_EQ(w.units, 1);
-  EXPECT_EQ(w.page_width, 20);
-  EXPECT_EQ(w.page_height, 25);
-  EXPECT_EQ(w.paper_width, 80);
-  EXPECT_EQ(w.paper_height, 100);
-  EXPECT_EQ(w.snap_on, 1);
+  EXPECT_EQ(by_value(w.units), 1);
+  EXPECT_EQ(by_value(w.page_width), 20);
+  EXPECT_EQ(by_value(w.page_height), 25);
+  EXPECT_EQ(by_value(w.paper_width), 80);
+  EXPECT_EQ(by_value(w.paper_height), 100);
+  EXPECT_EQ(by_value(w.snap_on), 1);
   EXPECT_EQ(cur_doc->page_unit_size, 1000);
   EXPECT_EQ(cur_doc->grid_step, 63);
   // Saved again, the same bytes.

@@ -10,6 +10,7 @@
 #include "drawprog/skfile_check.h"
 #include "drawprog/skwin.h"
 #include "file_fixture.h"
+#include "support/by_value.h"
 #include "support/row_name.h"
 
 namespace {
@@ -308,17 +309,17 @@ TEST_P(ReadSettings, OutOfRangeGiveWayToTheDefaults) {
   ASSERT_NE(cur_doc, nullptr);
   ASSERT_EQ(Count(cur_doc->objs), 1);
   const WORLD_BLOCK &w = cur_doc->world;
-  EXPECT_EQ(w.units, c.want_units);
-  EXPECT_EQ(w.unit_size_h, 1000);
-  EXPECT_EQ(w.unit_size_v, 1000);
-  EXPECT_EQ(w.page_width, c.want_page_w < 0 ? printer.page_width : c.want_page_w);
-  EXPECT_EQ(w.page_height, c.want_page_h < 0 ? printer.page_height : c.want_page_h);
-  EXPECT_EQ(w.paper_width, c.want_paper_w < 0 ? printer.paper_width : c.want_paper_w);
-  EXPECT_EQ(w.paper_height, c.want_paper_h < 0 ? printer.paper_height : c.want_paper_h);
-  EXPECT_EQ(w.snap_index, c.want_snap);
+  EXPECT_EQ(by_value(w.units), c.want_units);
+  EXPECT_EQ(by_value(w.unit_size_h), 1000);
+  EXPECT_EQ(by_value(w.unit_size_v), 1000);
+  EXPECT_EQ(by_value(w.page_width), c.want_page_w < 0 ? printer.page_width : c.want_page_w);
+  EXPECT_EQ(by_value(w.page_height), c.want_page_h < 0 ? printer.page_height : c.want_page_h);
+  EXPECT_EQ(by_value(w.paper_width), c.want_paper_w < 0 ? printer.paper_width : c.want_paper_w);
+  EXPECT_EQ(by_value(w.paper_height), c.want_paper_h < 0 ? printer.paper_height : c.want_paper_h);
+  EXPECT_EQ(by_value(w.snap_index), c.want_snap);
   EXPECT_EQ(cur_doc->grid_step, c.want_step);
   EXPECT_EQ(cur_doc->page_unit_size, c.want_units ? 1000 : 100);
-  EXPECT_EQ(w.snap_on, c.snap_on != 0);
+  EXPECT_EQ(by_value(w.snap_on), c.snap_on != 0);
   // The view works with what was kept.
   cur_doc->zoom = 16;
   set_screen_map();

@@ -270,8 +270,7 @@ struct StartBoxCase {
 void PrintTo(const StartBoxCase &c, std::ostream *os) { *os << c.name; }
 
 const StartBoxCase start_box_cases[] = {
-    {"name_that_cannot_be_opened", "\"my house.ard\"",
-     "Can't open \"MY HOUSE.ARD\"."},
+    {"name_that_cannot_be_opened", "\"my house.ard\"", "Can't open \"MY HOUSE.ARD\"."},
     {"name_too_long", std::string(70, 'n') + ".ard", "File name is too long."},
     {"directory_not_there", "gone/house.ard", "Can't change directory."},
 };

@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "dos_tree.h"
+#include "support/temp_tree.h"
 
 namespace {
 
-class DosReplace : public DosTree {
+class DosReplace : public TempTreeTest {
  protected:
   void SetUp() override {
-    DosTree::SetUp();
+    TempTreeTest::SetUp();
     File("house.ard", "old");
   }
   std::set<std::string> Names() const {
