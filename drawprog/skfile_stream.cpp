@@ -65,14 +65,14 @@ static int16_t write_chain(int16_t mode, const OBJ *first, int16_t end_type);
 // A point shape without points and a group without children have nothing
 // to draw; readers drop the group and refuse the shape, so neither is
 // written.
-static int16_t written(const OBJ *obj) {
+static int16_t worth_writing(const OBJ *obj) {
   if (obj_has_points(obj->type)) return obj->u.pts.count >= 1 && obj->u.pts.points != NULL;
   if (obj->type == OBJ_GROUP) return obj->u.group.children != NULL;
   return 1;
 }
 
 int16_t write_obj(int16_t mode, const OBJ *obj) {
-  if (!written(obj)) return 1;
+  if (!worth_writing(obj)) return 1;
   uint8_t rec[OBJ_PACKED_SIZE];
   pack_record(obj, rec);
   if (!write_data(mode, rec, OBJ_PACKED_SIZE)) return 0;
