@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/gpi/gpi_draw.h"
+#include "platform/gpi/gpi_span.h"
 
 // Bit 15 first; one bit per pixel stepped.
 static const uint16_t kDashMasks[] = {
@@ -22,6 +23,44 @@ uint16_t gpiDashMask(LONG lineType) {
   if (lineType < 0 || lineType > LINETYPE_INVISIBLE) return 0xFFFF;
   return kDashMasks[lineType];
 }
+
+// The steps of a solid line with one clip rectangle and a solid ink (the
+// usual case): those of the loop in gpiCosmeticLine, with gpiPixel's test
+// and write done inline and the touched area gathered once.
+namespace {
+struct LineSteps {
+  long long M0, m0;
+  int sM, sm;
+  long long iLo, iHi, q, rem, twoN, twoAm;
+};
+
+template <bool XMajor>
+void solidSteps(GpiTarget *t, const GpiInk *ink, LineSteps s) {
+  const QRect &b = t->bbox;
+  const long long left = b.left(), right = b.right(), top = b.top(), bottom = b.bottom();
+  const uint32_t a = ink->fg.andMask, x = ink->fg.xorMask;
+  int dx0 = INT32_MAX, dx1 = INT32_MIN, dy0 = INT32_MAX, dy1 = INT32_MIN;
+  for (long long i = s.iLo; i <= s.iHi; i++) {
+    const long long M = s.M0 + s.sM * i, m = s.m0 + s.sm * s.q;
+    const long long col = XMajor ? M : m, row = XMajor ? m : M;
+    if (col >= left && col <= right && row >= top && row <= bottom) {
+      const int ix = (int)(col + t->ox);
+      uint32_t *p = t->bits + (qsizetype)row * t->stride + ix;
+      *p = (*p & a) ^ x;
+      dx0 = std::min(dx0, ix);
+      dx1 = std::max(dx1, ix);
+      dy0 = std::min(dy0, (int)row);
+      dy1 = std::max(dy1, (int)row);
+    }
+    s.rem += s.twoAm;
+    if (s.rem >= s.twoN) {
+      s.rem -= s.twoN;
+      s.q++;
+    }
+  }
+  if (dx0 <= dx1) gpiTouch(t, dx0, dx1, dy0, dy1);
+}
+}  // namespace
 
 void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long dash, long long x0,
                      long long r0, long long x1, long long r1, bool first, bool last) {
@@ -65,6 +104,12 @@ void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long d
   long long q = (long long)(num / (2 * (__int128)n));
   long long rem = (long long)(num % (2 * (__int128)n));
   const long long twoN = 2 * n, twoAm = 2 * am;
+  if (mask == 0xFFFF && t->nrects == 1 && !ink->cell && !gpiReferencePaths()) {
+    if (ink->fg.nop) return;
+    const LineSteps steps{M0, m0, sM, sm, iLo, iHi, q, rem, twoN, twoAm};
+    xMajor ? solidSteps<true>(t, ink, steps) : solidSteps<false>(t, ink, steps);
+    return;
+  }
   for (long long i = iLo; i <= iHi; i++) {
     if (on(i)) {
       long long M = M0 + sM * i, m = m0 + sm * q;

@@ -27,6 +27,13 @@ void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n) 
   }
 }
 
+// ceil(v) for v within the clip's columns, by integer conversion (exact
+// below 2^52) instead of a library call.
+static long long ceilSmall(double v) {
+  const long long t = (long long)v;
+  return (double)t < v ? t + 1 : t;
+}
+
 void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   std::vector<GpiEdge> &edges = ps->edges;
   if (edges.empty() || ink->none) return;
@@ -82,8 +89,11 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
     for (size_t i = 0; i + 1 < xs.size(); i++) {
       wind = winding ? wind + xs[i].dir : wind ^ 1;
       if (wind == 0) continue;
-      double a = std::max(xs[i].x, xlo), b = std::min(xs[i + 1].x, xhi);
-      long long xa = (long long)std::ceil(a), xb = (long long)std::ceil(b) - 1;
+      // Clamped to the clip's columns (and one beyond, which leaves a span
+      // outside them empty), so the conversion stays in range.
+      double a = std::min(std::max(xs[i].x, xlo), xhi + 1);
+      double b = std::max(std::min(xs[i + 1].x, xhi), xlo - 1);
+      long long xa = ceilSmall(a), xb = ceilSmall(b) - 1;
       if (xa <= xb) gpiWriterSpan(&w, row, xa, xb);
     }
   }

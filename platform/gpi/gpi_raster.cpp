@@ -92,13 +92,6 @@ static void paintRun(GpiTarget *t, const GpiInk *ink, int row, int x, int n) {
     gpiSpanPattern(p, n, ink, cellRow, phase);
 }
 
-static void touch(GpiTarget *t, int x0, int x1, int r0, int r1) {
-  if (x0 < t->dx0) t->dx0 = x0;
-  if (x1 > t->dx1) t->dx1 = x1;
-  if (r0 < t->dy0) t->dy0 = r0;
-  if (r1 > t->dy1) t->dy1 = r1;
-}
-
 // Image rows r0..r1, image columns x0..x1, inside the clip.
 static void paintRows(GpiTarget *t, const GpiInk *ink, int r0, int r1, int x0, int x1) {
   const int rows = r1 - r0 + 1, n = x1 - x0 + 1;
@@ -110,7 +103,7 @@ static void paintRows(GpiTarget *t, const GpiInk *ink, int r0, int r1, int x0, i
   } else {
     gpiBlockPattern(p, t->stride, rows, n, ink, r0 + t->patRow, (x0 + t->patCol) & 7);
   }
-  touch(t, x0, x1, r0, r1);
+  gpiTouch(t, x0, x1, r0, r1);
 }
 
 void gpiBlock(GpiTarget *t, const GpiInk *ink, long long top, long long bottom, long long x0,
@@ -143,7 +136,7 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
   x1 += t->ox;
   if (t->nrects == 1) {
     paintRun(t, ink, row, (int)x0, (int)(x1 - x0 + 1));
-    touch(t, (int)x0, (int)x1, row, row);
+    gpiTouch(t, (int)x0, (int)x1, row, row);
     return;
   }
   for (int i = 0; i < t->nrects; i++) {
@@ -153,7 +146,7 @@ void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x
     long long b = x1 < r.right() ? x1 : r.right();
     if (a <= b) {
       paintRun(t, ink, row, (int)a, (int)(b - a + 1));
-      touch(t, (int)a, (int)b, row, row);
+      gpiTouch(t, (int)a, (int)b, row, row);
     }
   }
 }
@@ -188,7 +181,7 @@ void gpiWriterPattern(GpiWriter *w, uint32_t *p, long long row, int x, int n) {
 }
 
 void gpiWriterEnd(GpiWriter *w) {
-  if (w->dx0 <= w->dx1) touch(w->t, w->dx0, w->dx1, w->dy0, w->dy1);
+  if (w->dx0 <= w->dx1) gpiTouch(w->t, w->dx0, w->dx1, w->dy0, w->dy1);
 }
 
 void gpiPixelSlow(GpiTarget *t, const GpiInk *ink, long long x, long long row) {

@@ -52,6 +52,14 @@ GpiInk gpiSolidInk(GpiRop op);
 bool gpiBegin(GpiPS *ps, GpiTarget *t);
 void gpiEnd(GpiTarget *t);
 
+// Adds image columns x0..x1 of rows r0..r1 to the touched area.
+inline void gpiTouch(GpiTarget *t, int x0, int x1, int r0, int r1) {
+  if (x0 < t->dx0) t->dx0 = x0;
+  if (x1 > t->dx1) t->dx1 = x1;
+  if (r0 < t->dy0) t->dy0 = r0;
+  if (r1 > t->dy1) t->dy1 = r1;
+}
+
 // Inclusive span x0..x1 of image row `row`, clipped.
 void gpiSpan(GpiTarget *t, const GpiInk *ink, int row, long long x0, long long x1);
 // The same span on every image row top..bottom, clipped once.

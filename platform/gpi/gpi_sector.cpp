@@ -18,10 +18,10 @@ const double kTolerance = 1e-6;  // degrees the sector is widened by on each sid
 
 double radians(double degrees) { return degrees * M_PI / 180.0; }
 
-// One evaluation of both sides, kept out of line so the bisection and the
-// per-pixel test run the same instructions (no differently fused products).
-__attribute__((noinline)) void sides(const GpiSector *sec, long long x, double v, bool *a,
-                                     bool *b) {
+// One evaluation of both sides.  This file is built without fused
+// multiply-adds, so wherever the compiler puts it, the bisection and the
+// per-pixel test compute the very same values.
+inline void sides(const GpiSector *sec, long long x, double v, bool *a, bool *b) {
   const double u = ((double)x - sec->cx) * sec->ia;
   *a = sec->sx * v - sec->sy * u >= 0;  // cross(s, p) >= 0
   *b = u * sec->ey - v * sec->ex >= 0;  // cross(p, e) >= 0
