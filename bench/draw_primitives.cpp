@@ -10,6 +10,7 @@
 // fills of larger shapes to its thread pool (compared in real time).
 #include <benchmark/benchmark.h>
 
+#include <string.h>
 #include <QPainter>
 
 #include "bench/scene/qpainter_scene.h"
@@ -112,6 +113,58 @@ void register_all(void) {
   }
 }
 
+// --profile=SIDE/CASE[:N] draws N primitives of one case (the mixed batch
+// N times; 1000 of a kind, one batch by default) once and ends, for a
+// profiler: a fixed amount of work, so instruction counts compare exactly.
+// The drawing is in profile_ours / profile_qpainter, kept out of line so a
+// profiler can be told to count inside them alone.
+__attribute__((noinline)) void profile_ours(const std::string &what, int n) {
+  for (int k = 0; k < K_COUNT; k++)
+    if (what == scene_kind_names[k]) {
+      scene_tools((SceneKind)k);
+      for (int64_t i = 0; i < n; i++) scene_draw((SceneKind)k, i);
+    }
+  if (what == "mixed_10000")
+    for (int r = 0; r < n; r++)
+      for (int64_t i = 0; i < MIXED; i++) {
+        scene_tools((SceneKind)(i % K_COUNT));
+        scene_draw((SceneKind)(i % K_COUNT), i);
+      }
+}
+
+__attribute__((noinline)) void profile_qpainter(const std::string &what, int n) {
+  QPainter p(&qp.image);
+  for (int k = 0; k < K_COUNT; k++)
+    if (what == scene_kind_names[k]) {
+      qp_tools(&qp, &p, (SceneKind)k);
+      for (int64_t i = 0; i < n; i++) qp_draw(&qp, &p, (SceneKind)k, i);
+    }
+  if (what == "mixed_10000")
+    for (int r = 0; r < n; r++)
+      for (int64_t i = 0; i < MIXED; i++) {
+        qp_tools(&qp, &p, (SceneKind)(i % K_COUNT));
+        qp_draw(&qp, &p, (SceneKind)(i % K_COUNT), i);
+      }
+}
+
+bool profile(const char *arg) {
+  std::string spec = arg, side = spec.substr(0, spec.find('/'));
+  std::string what = spec.substr(side.size() + 1);
+  const size_t colon = what.find(':');
+  int n = what.rfind("mixed", 0) == 0 ? 1 : 1000;
+  if (colon != std::string::npos) {
+    n = atoi(what.c_str() + colon + 1);
+    what.resize(colon);
+  }
+  if (side == "ours")
+    profile_ours(what, n);
+  else if (side == "qpainter")
+    qp_on_one_thread([&] { profile_qpainter(what, n); });
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -120,6 +173,12 @@ int main(int argc, char **argv) {
     return 1;
   }
   qp_scene_init(&qp);
+  for (int i = 1; i < argc; i++)
+    if (strncmp(argv[i], "--profile=", 10) == 0) {
+      const bool ok = profile(argv[i] + 10);
+      scene_stop();
+      return ok ? 0 : 2;
+    }
   register_all();
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter("ours", "qpainter");

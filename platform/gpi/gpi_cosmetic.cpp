@@ -25,40 +25,61 @@ uint16_t gpiDashMask(LONG lineType) {
 }
 
 // The steps of a solid line with one clip rectangle and a solid ink (the
-// usual case): those of the loop in gpiCosmeticLine, with gpiPixel's test
-// and write done inline and the touched area gathered once.
+// usual case): the pixels of the loop in gpiCosmeticLine, found without a
+// test per pixel.  The minor offset q(i) only grows with i, so the steps
+// whose pixel lies outside the clip's minor range (the loop's margin) are
+// at the ends and are cut off first; the pixels left are written walking a
+// pointer, and the first and the last of them bound the touched area.
 namespace {
 struct LineSteps {
+  bool xMajor;
   long long M0, m0;
   int sM, sm;
-  long long iLo, iHi, q, rem, twoN, twoAm;
+  long long iLo, iHi, n, am;
+  long long mlo, mhi;  // the clip's minor range
 };
 
-template <bool XMajor>
+// q(i) = floor((2 i am + n) / 2n), and its remainder.
+long long minorAt(const LineSteps &s, long long i, long long *rem) {
+  const __int128 num = (__int128)2 * i * s.am + s.n;
+  *rem = (long long)(num % (2 * (__int128)s.n));
+  return (long long)(num / (2 * (__int128)s.n));
+}
+
+bool minorInside(const LineSteps &s, long long i) {
+  long long rem;
+  const long long m = s.m0 + s.sm * minorAt(s, i, &rem);
+  return m >= s.mlo && m <= s.mhi;
+}
+
 void solidSteps(GpiTarget *t, const GpiInk *ink, LineSteps s) {
-  const QRect &b = t->bbox;
-  const long long left = b.left(), right = b.right(), top = b.top(), bottom = b.bottom();
+  while (s.iLo <= s.iHi && !minorInside(s, s.iLo)) s.iLo++;
+  while (s.iHi >= s.iLo && !minorInside(s, s.iHi)) s.iHi--;
+  if (s.iLo > s.iHi) return;
+  long long rem, remLast;
+  const long long qLast = minorAt(s, s.iHi, &remLast), q = minorAt(s, s.iLo, &rem);
+  const long long M = s.M0 + s.sM * s.iLo, m = s.m0 + s.sm * q;
+  const long long col = s.xMajor ? M : m, row = s.xMajor ? m : M;
+  uint32_t *p = t->bits + (qsizetype)row * t->stride + (col + t->ox);
+  // A step moves one pixel along the major axis, and one along the minor
+  // axis where the remainder overflows.
+  const qsizetype major = s.xMajor ? s.sM : s.sM * t->stride;
+  const qsizetype minor = s.xMajor ? s.sm * t->stride : s.sm;
+  const long long twoN = 2 * s.n, twoAm = 2 * s.am;
   const uint32_t a = ink->fg.andMask, x = ink->fg.xorMask;
-  int dx0 = INT32_MAX, dx1 = INT32_MIN, dy0 = INT32_MAX, dy1 = INT32_MIN;
   for (long long i = s.iLo; i <= s.iHi; i++) {
-    const long long M = s.M0 + s.sM * i, m = s.m0 + s.sm * s.q;
-    const long long col = XMajor ? M : m, row = XMajor ? m : M;
-    if (col >= left && col <= right && row >= top && row <= bottom) {
-      const int ix = (int)(col + t->ox);
-      uint32_t *p = t->bits + (qsizetype)row * t->stride + ix;
-      *p = (*p & a) ^ x;
-      dx0 = std::min(dx0, ix);
-      dx1 = std::max(dx1, ix);
-      dy0 = std::min(dy0, (int)row);
-      dy1 = std::max(dy1, (int)row);
-    }
-    s.rem += s.twoAm;
-    if (s.rem >= s.twoN) {
-      s.rem -= s.twoN;
-      s.q++;
+    *p = (*p & a) ^ x;
+    p += major;
+    rem += twoAm;
+    if (rem >= twoN) {
+      rem -= twoN;
+      p += minor;
     }
   }
-  if (dx0 <= dx1) gpiTouch(t, dx0, dx1, dy0, dy1);
+  const long long M1 = s.M0 + s.sM * s.iHi, m1 = s.m0 + s.sm * qLast;
+  const long long col1 = s.xMajor ? M1 : m1, row1 = s.xMajor ? m1 : M1;
+  gpiTouch(t, (int)(std::min(col, col1) + t->ox), (int)(std::max(col, col1) + t->ox),
+           (int)std::min(row, row1), (int)std::max(row, row1));
 }
 }  // namespace
 
@@ -105,9 +126,8 @@ void gpiCosmeticLine(GpiTarget *t, const GpiInk *ink, uint16_t mask, long long d
   long long rem = (long long)(num % (2 * (__int128)n));
   const long long twoN = 2 * n, twoAm = 2 * am;
   if (mask == 0xFFFF && t->nrects == 1 && !ink->cell && !gpiReferencePaths()) {
-    if (ink->fg.nop) return;
-    const LineSteps steps{M0, m0, sM, sm, iLo, iHi, q, rem, twoN, twoAm};
-    xMajor ? solidSteps<true>(t, ink, steps) : solidSteps<false>(t, ink, steps);
+    if (!ink->fg.nop)
+      solidSteps(t, ink, LineSteps{xMajor, M0, m0, sM, sm, iLo, iHi, n, am, mlo, mhi});
     return;
   }
   for (long long i = iLo; i <= iHi; i++) {

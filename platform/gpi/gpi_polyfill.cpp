@@ -34,6 +34,39 @@ static long long ceilSmall(double v) {
   return (double)t < v ? t + 1 : t;
 }
 
+// The crossings of row y with the active edges, which loses the edges
+// that end above it; returns their number.
+static int crossings(const std::vector<GpiEdge> &edges, int *active, int *nactive, double y,
+                     GpiCross *xs) {
+  int keep = 0, n = 0;
+  for (int k = 0; k < *nactive; k++) {
+    const GpiEdge &e = edges[(size_t)active[k]];
+    if (e.y1 < y) continue;  // finished
+    active[keep++] = active[k];
+    xs[n++] = GpiCross{e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir};
+  }
+  *nactive = keep;
+  return n;
+}
+
+// Crossings by x: insertion sort for the usual short lists, a real sort
+// for complex figures.
+static void sortCrossings(GpiCross *xs, int n) {
+  if (n > 16) {
+    std::sort(xs, xs + n, [](const GpiCross &a, const GpiCross &b) { return a.x < b.x; });
+    return;
+  }
+  for (int i = 1; i < n; i++) {
+    const GpiCross c = xs[i];
+    int j = i;
+    while (j > 0 && xs[j - 1].x > c.x) {
+      xs[j] = xs[j - 1];
+      j--;
+    }
+    xs[j] = c;
+  }
+}
+
 void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   std::vector<GpiEdge> &edges = ps->edges;
   if (edges.empty() || ink->none) return;
@@ -45,48 +78,24 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   double first = std::max(std::floor(edges[0].y0) + 1.0, (double)t->bbox.top());
   double last = std::min(std::floor(ymax), (double)t->bbox.bottom());
   if (first > last) return;
-  std::vector<int> &active = ps->active;
-  active.clear();
-  std::vector<GpiCross> &xs = ps->xs;
-  size_t next = 0;
+  // Room for every edge at once, so the row loop never grows a list.
+  if (ps->active.size() < edges.size()) ps->active.resize(edges.size());
+  if (ps->xs.size() < edges.size()) ps->xs.resize(edges.size());
+  int *active = ps->active.data(), nactive = 0;
+  GpiCross *xs = ps->xs.data();
+  const int nedges = (int)edges.size();
+  int next = 0;
   const double xlo = (double)t->bbox.left() - 1, xhi = (double)t->bbox.right() + 1;
   GpiWriter w;
   gpiWriterBegin(&w, t, ink);
   for (long long row = (long long)first; row <= (long long)last; row++) {
     const double y = (double)row;
-    while (next < edges.size() && edges[next].y0 < y) {
-      active.push_back((int)next);
-      next++;
-    }
-    xs.clear();
-    size_t keep = 0;
-    for (size_t k = 0; k < active.size(); k++) {
-      const GpiEdge &e = edges[active[k]];
-      if (e.y1 < y) continue;  // finished
-      active[keep++] = active[k];
-      double x = e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-      xs.push_back(GpiCross{x, e.dir});
-    }
-    active.resize(keep);
-    if (xs.size() < 2) continue;
-    // Sort crossings: insertion sort for the usual short lists, a real
-    // sort for complex figures.
-    if (xs.size() > 16) {
-      std::sort(xs.begin(), xs.end(),
-                [](const GpiCross &a, const GpiCross &b) { return a.x < b.x; });
-    } else {
-      for (size_t i = 1; i < xs.size(); i++) {
-        GpiCross c = xs[i];
-        size_t j = i;
-        while (j > 0 && xs[j - 1].x > c.x) {
-          xs[j] = xs[j - 1];
-          j--;
-        }
-        xs[j] = c;
-      }
-    }
+    while (next < nedges && edges[(size_t)next].y0 < y) active[nactive++] = next++;
+    const int n = crossings(edges, active, &nactive, y, xs);
+    if (n < 2) continue;
+    sortCrossings(xs, n);
     int wind = 0;
-    for (size_t i = 0; i + 1 < xs.size(); i++) {
+    for (int i = 0; i + 1 < n; i++) {
       wind = winding ? wind + xs[i].dir : wind ^ 1;
       if (wind == 0) continue;
       // Clamped to the clip's columns (and one beyond, which leaves a span

@@ -173,8 +173,6 @@ void gpiWriterBegin(GpiWriter *w, GpiTarget *t, const GpiInk *ink) {
   w->dx1 = w->dy1 = INT32_MIN;
 }
 
-void gpiWriterLong(GpiWriter *w, uint32_t *p, int n) { gpiSpanRop(p, n, w->ink->fg); }
-
 void gpiWriterPattern(GpiWriter *w, uint32_t *p, long long row, int x, int n) {
   const GpiTarget *t = w->t;
   gpiSpanPattern(p, n, w->ink, w->ink->cell[(row + t->patRow) & 7], (x + t->patCol) & 7);

@@ -83,13 +83,14 @@ void monotoneRuns(const GpiSector *sec, double v, long long x0, long long x1, lo
   } else {
     sides(sec, x1, v, &a1, &b1);
   }
-  // A side that holds (wide) or fails (narrow) at both ends does so
-  // throughout: the answer needs no search.
-  if (sec->wide && ((a0 && a1) || (b0 && b1))) {
+  // A side that holds or fails at both ends does so throughout, so where
+  // that settles the answer no search is needed.
+  const bool allA = a0 && a1, allB = b0 && b1, noA = !a0 && !a1, noB = !b0 && !b1;
+  if (sec->wide ? allA || allB : allA && allB) {
     addRun(x0, x1, out, n);
     return;
   }
-  if (!sec->wide && ((!a0 && !a1) || (!b0 && !b1))) return;
+  if (sec->wide ? noA && noB : noA || noB) return;
   long long al, ah, bl, bh;
   holding(sec, v, 0, x0, x1, a0, a1, &al, &ah);
   holding(sec, v, 1, x0, x1, b0, b1, &bl, &bh);

@@ -94,6 +94,15 @@ void gpiBlockRop(uint32_t *p, qsizetype stride, int rows, int n, GpiRop op) {
 
 void gpiSpanRop(uint32_t *p, int n, GpiRop op) { gpiBlockRop(p, 0, 1, n, op); }
 
+// The writer's spans beyond a few pixels; its ink is no no-op (see
+// gpiWriterBegin).
+void gpiWriterLong(GpiWriter *w, uint32_t *p, int n) {
+  if (w->store)
+    storeColor(p, 0, 1, n, w->v);
+  else
+    andXor(p, 0, 1, n, w->a, w->x);
+}
+
 void gpiBlockPattern(uint32_t *p, qsizetype stride, int rows, int n, const GpiInk *ink,
                      int firstCellRow, int phase) {
   if (n <= 0 || rows <= 0) return;
