@@ -37,7 +37,9 @@ void QtRepaint(WmWindow *w, const QRect *rect) {
   // primitives (the handles of a whole selection) grows Qt's dirty region
   // by one rectangle each, at a cost that rises with every one before.
   // Damage inside what Qt was last asked to repaint needs no new request.
-  if (auto *client = dynamic_cast<ClientWidget *>(wid)) {
+  // (A client window's widget is a ClientWidget: QtRealize makes it so.)
+  if (WmClassOf(w).kind == WK_CLIENT) {
+    auto *client = static_cast<ClientWidget *>(wid);
     if (client->pending.contains(*rect)) return;
     client->pending = client->pending.united(*rect);
     wid->update(client->pending);
