@@ -204,6 +204,9 @@ static int16_t in_table(const TAG_VALUE *table, MENU_TAG tag) {
 }
 
 void do_menu(WINDOW win, MENU_TAG tag, int16_t shift, int16_t control) {
+  // A command given from the keyboard in the middle of a drag ends it:
+  // no command runs under a rubber outline or with a half-made shape.
+  track_cancel();
   if (app_command(tag)) return;
   if (cur_doc == NULL) return;  // the rest act on the current drawing
   if (in_table(tool_table, tag)) {

@@ -10,12 +10,4 @@ void obj_paste(void) {}
 
 void clear_sel(void) {}
 
-void hflip(void) {}
-
-void vflip(void) {}
-
 void to_bitmap(void) {}
-
-void to_front_back(int16_t front) {}
-
-void obj_align(int16_t kind) {}

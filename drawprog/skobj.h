@@ -108,6 +108,12 @@ struct OBJ {
   } u;
 };
 
+// A world coordinate computed in more than 16 bits, held to the nearest
+// value a POINT keeps.
+static inline int16_t fit16(int64_t x) {
+  return (int16_t)(x > INT16_MAX ? INT16_MAX : x < INT16_MIN ? INT16_MIN : x);
+}
+
 // The record's brush field, or NULL for a type without a fill.
 int16_t *obj_brush(OBJ *obj);
 // 1 for the point-list types.
@@ -246,14 +252,66 @@ enum {
 // one object was selected.  Restyling comes later: it answers 0.
 int16_t obj_retool(const DOC_TOOLS *tools, int16_t kind);
 
-// Edit and Layout commands on the selection that come later.  Do nothing.
+// Edit commands on the selection that come later.  Do nothing.
 void cut_or_copy(int16_t cut);
 void obj_paste(void);
 void clear_sel(void);
+void to_bitmap(void);
+
+// ---- Edits: where every change of the drawing goes through (skobj_edit) ---
+
+// Starts a command that adds, removes, moves or restyles objects: text
+// entry ends first (an empty text object being typed goes), and a drag in
+// progress is given up, so no command works under either of them.
+void edit_begin(void);
+// The drawing changed within the world rectangle r (NULL: nowhere on the
+// screen): it is marked changed and r is repainted.
+void edit_changed(const RECT *r);
+
+// ---- Transforms (skobj_xform) ---------------------------------------------
+
+// Maps one world point from an old box to a new one: a and c are the old
+// and new reference points, e and g the old and new extents (h and v of
+// each).  An old extent of 0 either way leaves the point as it is;
+// results beyond 16 bits are held at the nearest value that fits.
+void scale_point(POINT *p, POINT a, POINT c, POINT e, POINT g);
+// Maps a whole object (a group with its children) with scale_point; text
+// is moved so that the centre of its box follows, never scaled or
+// mirrored.  With inval the old and the new area are repainted.
+void transform(OBJ *obj, POINT a, POINT c, POINT e, POINT g, int16_t inval);
+// Edit > Hor Flip and Edit > Ver Flip: each selected object mirrored in
+// its own box.
 void hflip(void);
 void vflip(void);
-void to_bitmap(void);
+
+// ---- Stacking and alignment (skobj_stack, skobj_align) ---------------------
+
+// Layout > To Front (front 1) and To Back (0): the selected objects, in
+// their order, above or below all the others.
 void to_front_back(int16_t front);
+// obj_align kinds: edges and middles of the selection, the page's centre
+// and middle, even spacing.
+enum {
+  ALIGN_LEFT = 0,
+  ALIGN_CENTER = 1,
+  ALIGN_RIGHT = 2,
+  ALIGN_TOP = 3,
+  ALIGN_MIDDLE = 4,
+  ALIGN_BOTTOM = 5,
+  ALIGN_PAGE_CENTER = 6,
+  ALIGN_PAGE_MIDDLE = 7,
+  ALIGN_HSPACE = 8,
+  ALIGN_VSPACE = 9
+};
+// The Layout alignments; the aligned coordinate snaps to the grid when
+// snapping is on.
 void obj_align(int16_t kind);
+// The selected objects sorted by left edge (ALIGN_HSPACE) or top edge
+// (ALIGN_VSPACE), equal edges in list order; NULL when the array cannot be
+// had.  The caller frees it with free().
+OBJ **gather(int16_t kind);
+// Even Hor Spacing and Even Ver Spacing: the first and the last of the
+// sorted selection stay, the others move so that the gaps are equal.
+void even_space(int16_t kind);
 
 #endif

@@ -189,6 +189,7 @@ void obj_dispose(OBJ *obj, int16_t draw) {
   }
   // The record goes back to the free list; nothing may keep pointing at it.
   if (cur_doc->cur_obj == obj) cur_doc->cur_obj = NULL;
+  track_forget(obj);
   obj_release(obj);
 }
 

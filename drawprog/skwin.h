@@ -81,10 +81,10 @@ void origins(int16_t scroll);
 // Sets both scroll-bar ranges: 0 to the largest origin that keeps the
 // tablet on the page, on the 8-pixel grid.
 void scroll_bars(void);
-// Moves the origin by a scroll event.  Does nothing yet.
+// Moves the origin by a scroll event (line, page or thumb of either bar).
 void scroll(EVENT *ev);
-// Moves the origin to (or, with centre, around) a world point.  Does
-// nothing yet.
+// Moves the origin to (or, with centre, around) a world point, scrolling
+// the contents (scroll 1) or repainting the window (0).
 void jump(int16_t centre, POINT point, int16_t scroll);
 
 // ---- The repaint and the rulers ------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "drawprog/skdoc.h"
 #include "drawprog/skmain.h"
+#include "drawprog/skobj.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ TEST_F(DoChar, SpecialKeysAreNotCounted) {
 TEST_F(DoChar, TypingResetsTheCounter) {
   Key('a');
   Key('b');
+  // A text object without a string: the key goes to it and is dropped.
+  OBJ text{};
+  text.type = OBJ_TEXT;
+  doc_.cur_obj = &text;
   doc_.typing = 1;
   Key('c');  // goes to the text being typed
   doc_.typing = 0;

@@ -205,17 +205,36 @@ TEST_F(Shell, PenAndFillWithNothingSelectedChangeTheDefaults) {
   EXPECT_FALSE(Checked(M_FILL_WHITE));
 }
 
-// The key a shortcut text names ("^L", "F9", "^F10"), as an accelerator
-// entry; false for texts that are no such shortcut.
+// The key a shortcut text names ("^L", "F9", "^F10", "Shift+Del",
+// "Ctrl+Ins"), as an accelerator entry; false for texts that are no such
+// shortcut.
 bool ShortcutKey(const char *shortcut, ACCEL *want) {
-  bool ctrl = shortcut[0] == '^';
-  const char *k = ctrl ? shortcut + 1 : shortcut;
+  USHORT mods = 0;
+  const char *k = shortcut;
+  for (;;) {
+    if (k[0] == '^') {
+      mods |= AF_CONTROL;
+      k++;
+    } else if (strncmp(k, "Ctrl+", 5) == 0) {
+      mods |= AF_CONTROL;
+      k += 5;
+    } else if (strncmp(k, "Shift+", 6) == 0) {
+      mods |= AF_SHIFT;
+      k += 6;
+    } else {
+      break;
+    }
+  }
+  want->fs = AF_VIRTUALKEY | mods;
   if (k[0] == 'F' && k[1] >= '1' && k[1] <= '9') {
-    want->fs = AF_VIRTUALKEY | (ctrl ? AF_CONTROL : 0);
     want->key = (USHORT)(VK_F1 + atoi(k + 1) - 1);
     return true;
   }
-  if (ctrl && k[0] >= 'A' && k[0] <= 'Z' && k[1] == 0) {
+  if (strcmp(k, "Del") == 0 || strcmp(k, "Ins") == 0) {
+    want->key = k[0] == 'D' ? VK_DELETE : VK_INSERT;
+    return true;
+  }
+  if (mods == AF_CONTROL && k[0] >= 'A' && k[0] <= 'Z' && k[1] == 0) {
     want->fs = AF_CHAR | AF_CONTROL;
     want->key = (USHORT)(k[0] - 'A' + 'a');
     return true;
@@ -223,8 +242,10 @@ bool ShortcutKey(const char *shortcut, ACCEL *want) {
   return false;
 }
 
-// Every Control-letter and function-key shortcut a menu item shows runs
-// that item's command through the accelerator table.
+// Every shortcut a menu item shows (Control letters, function keys, the
+// editing keys of Cut, Copy, Paste and Clear) runs that item's command
+// through the accelerator table, with exactly the modifiers it names: a
+// user pressing the key Cut shows never clears the selection instead.
 TEST(MenuShortcuts, EveryShortcutShownIsBoundToItsItem) {
   PMMENUTPL *bar = PmResLoadMenu(0, 9001);
   PMACCELTPL *acc = PmResLoadAccel(0, 9001);
@@ -244,7 +265,7 @@ TEST(MenuShortcuts, EveryShortcutShownIsBoundToItsItem) {
       bool bound = false;
       for (USHORT a = 0; a < acc->count; a++) {
         const ACCEL &e = acc->entries[a];
-        if (e.key == want.key && (e.fs & ~AF_SHIFT) == want.fs) {
+        if (e.key == want.key && e.fs == want.fs) {
           EXPECT_EQ(e.cmd, it.id) << it.text;
           bound = true;
         }
@@ -252,7 +273,8 @@ TEST(MenuShortcuts, EveryShortcutShownIsBoundToItsItem) {
       EXPECT_TRUE(bound) << it.text;
     }
   }
-  EXPECT_GE(seen, 19);  // fourteen Control letters, four Layout keys, Full View
+  // Fourteen Control letters, four Layout keys, Full View, four Edit keys.
+  EXPECT_GE(seen, 23);
   PmResFreeMenu(bar);
   PmResFreeAccel(acc);
 }
