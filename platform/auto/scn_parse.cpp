@@ -359,6 +359,40 @@ bool ParseMouse(Line *ln) {
          MouseOptions(ln);
 }
 
+// scroll TITLE vertical|horizontal line-up|line-down|page-up|page-down
+// scroll TITLE vertical|horizontal thumb N
+bool ParseScroll(Line *ln) {
+  static const struct {
+    const char *word;
+    uint8_t action;
+  } kActions[] = {{"line-up", SCN_SCROLL_LINE_UP},
+                  {"line-down", SCN_SCROLL_LINE_DOWN},
+                  {"page-up", SCN_SCROLL_PAGE_UP},
+                  {"page-down", SCN_SCROLL_PAGE_DOWN},
+                  {"thumb", SCN_SCROLL_THUMB}};
+  ScnStep &st = ln->step;
+  if (!Title(ln)) return false;
+  if (NextIs(ln, "vertical") || NextIs(ln, "horizontal")) {
+    st.n[0] = ln->tokens[ln->pos++].text == "vertical";
+  } else {
+    return Fail(ln, "vertical or horizontal", FoundNext(ln));
+  }
+  for (const auto &a : kActions)
+    if (NextIs(ln, a.word)) {
+      ln->pos++;
+      st.action = a.action;
+      if (a.action == SCN_SCROLL_THUMB && !Number(ln, "a thumb position", -32768, 32767, &st.n[1]))
+        return false;
+      return NoMore(ln);
+    }
+  return Fail(ln, "line-up, line-down, page-up, page-down or thumb", FoundNext(ln));
+}
+
+bool ParseResize(Line *ln) {
+  return Title(ln) && Number(ln, "a client width", 1, kCoordMax, &ln->step.n[0]) &&
+         Number(ln, "a client height", 1, kCoordMax, &ln->step.n[1]) && NoMore(ln);
+}
+
 bool ParseExpectDialog(Line *ln) {
   return Number(ln, "a dialog template id", 0, 65535, &ln->step.n[0]) && NoMore(ln);
 }
@@ -532,11 +566,13 @@ const VerbEntry kVerbs[] = {
     {"expect-no-window", SCN_EXPECT_NO_WINDOW, ParseTitleOnly},
     {"close", SCN_CLOSE, ParseTitleOnly},
     {"activate", SCN_ACTIVATE, ParseTitleOnly},
+    {"resize", SCN_RESIZE, ParseResize},
     {"menu", SCN_MENU, ParseMenu},
     {"expect-menu", SCN_EXPECT_MENU, ParseExpectMenu},
     {"key", SCN_KEY, ParseKey},
     {"type", SCN_TYPE, ParseType},
     {"mouse", SCN_MOUSE, ParseMouse},
+    {"scroll", SCN_SCROLL, ParseScroll},
     {"expect-dialog", SCN_EXPECT_DIALOG, ParseExpectDialog},
     {"expect-no-dialog", SCN_EXPECT_NO_DIALOG, ParseExpectNoDialog},
     {"dialog", SCN_DIALOG_PRESS, ParseDialog},

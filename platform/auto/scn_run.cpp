@@ -109,6 +109,8 @@ const ScnVerbFn kVerbFns[SCN_VERB_COUNT] = {
     DoTimeout,             // SCN_TIMEOUT
     DoSignal,              // SCN_SIGNAL
     DoAwait,               // SCN_AWAIT
+    ScnDoScroll,           // SCN_SCROLL
+    ScnDoResize,           // SCN_RESIZE
     DoEnd,                 // SCN_END
 };
 

@@ -129,6 +129,8 @@ ScnOutcome ScnDoExpectMsgbox(ScnRunner *r, const ScnStep *st);
 ScnOutcome ScnDoClipboardSet(ScnRunner *r, const ScnStep *st);
 ScnOutcome ScnDoClipboardClear(ScnRunner *r, const ScnStep *st);
 ScnOutcome ScnDoExpectClipboard(ScnRunner *r, const ScnStep *st);
+ScnOutcome ScnDoScroll(ScnRunner *r, const ScnStep *st);
+ScnOutcome ScnDoResize(ScnRunner *r, const ScnStep *st);
 
 // ---- Message boxes (scn_msgbox.cpp) -----------------------------------
 // Installs or removes the window manager's message-box hook (when the

@@ -38,6 +38,9 @@ enum ScnVerb : uint8_t {
   SCN_TIMEOUT,           // n[0] = seconds
   SCN_SIGNAL,            // text = file to create (UTF-8, absolute)
   SCN_AWAIT,             // text = file to wait for (UTF-8, absolute)
+  SCN_SCROLL,            // text = title pattern; n[0] 1 vertical, 0 horizontal;
+                         // action; n[1] = thumb position
+  SCN_RESIZE,            // text = title pattern; n[0] client width, n[1] height
   SCN_END,
   SCN_VERB_COUNT
 };
@@ -49,6 +52,14 @@ enum ScnMouseAction : uint8_t {
   SCN_MOUSE_UP,
   SCN_MOUSE_CLICK,
   SCN_MOUSE_DOUBLE
+};
+// Scroll-bar actions (ScnStep.action of SCN_SCROLL).
+enum ScnScrollAction : uint8_t {
+  SCN_SCROLL_LINE_UP,
+  SCN_SCROLL_LINE_DOWN,
+  SCN_SCROLL_PAGE_UP,
+  SCN_SCROLL_PAGE_DOWN,
+  SCN_SCROLL_THUMB
 };
 // ScnStep.action of SCN_DIALOG_SELECT.
 enum : uint8_t { SCN_SELECT_SINGLE = 0, SCN_SELECT_DOUBLE = 1 };

@@ -1,5 +1,6 @@
-// The verbs that type and click: key, type, mouse.
+// The verbs that type, click and scroll: key, type, mouse, scroll.
 #include <QEvent>
+#include <QScrollBar>
 #include <QWidget>
 #include "platform/pmwin.h"
 
@@ -104,6 +105,37 @@ ScnOutcome ScnDoMouse(ScnRunner *r, const ScnStep *st) {
     ScnSendMouse(w, QEvent::MouseButtonRelease, h, v, b, r->buttons, mods);
     ScnSendMouse(w, QEvent::MouseButtonDblClick, h, v, b, r->buttons | b, mods);
     ScnSendMouse(w, QEvent::MouseButtonRelease, h, v, b, r->buttons, mods);
+    break;
+  }
+  return SCN_YIELD;
+}
+
+// As a user works a frame's scroll bar: an arrow or the trough triggers
+// the bar's own action; the thumb is pressed, dragged to the position (the
+// bar keeps it within its range) and let go.
+ScnOutcome ScnDoScroll(ScnRunner *r, const ScnStep *st) {
+  std::string title = ScnStr(r->script, st->text);
+  HWND frame = ScnFindFrame(title, nullptr);
+  if (!frame) return ScnFail(r, st, "a window titled " + ScnShow(title), ScnFrameList());
+  const bool vertical = st->n[0] != 0;
+  HWND bar = WinWindowFromID(frame, vertical ? FID_VERTSCROLL : FID_HORZSCROLL);
+  QScrollBar *s = bar ? qobject_cast<QScrollBar *>(PmWindowWidget(bar)) : nullptr;
+  if (!s)
+    return ScnFail(
+        r, st,
+        std::string("a frame with a ") + (vertical ? "vertical" : "horizontal") + " scroll bar",
+        "none");
+  if (!ScnEnabledChain(bar)) return SCN_YIELD;  // dropped, as a user's click would be
+  ScnReleaseMods(r);
+  switch (st->action) {
+  case SCN_SCROLL_LINE_UP: s->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+  case SCN_SCROLL_LINE_DOWN: s->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+  case SCN_SCROLL_PAGE_UP: s->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+  case SCN_SCROLL_PAGE_DOWN: s->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+  default:
+    s->setSliderDown(true);
+    s->setSliderPosition(st->n[1]);
+    s->setSliderDown(false);
     break;
   }
   return SCN_YIELD;

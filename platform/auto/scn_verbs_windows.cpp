@@ -1,5 +1,5 @@
 // The verbs about frames: windows, expect-window, expect-no-window, close,
-// activate.
+// activate, resize.
 #include <stdio.h>
 #include "platform/pmwin.h"
 
@@ -62,5 +62,21 @@ ScnOutcome ScnDoActivate(ScnRunner *r, const ScnStep *st) {
   ScnReleaseMods(r);
   ScnSendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   ScnSendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  return SCN_YIELD;
+}
+
+// As a user drags the frame's sizing border: the frame grows or shrinks
+// until its client area has the size asked for.
+ScnOutcome ScnDoResize(ScnRunner *r, const ScnStep *st) {
+  std::string title = ScnStr(r->script, st->text);
+  HWND client = 0;
+  HWND f = ScnFindFrame(title, &client);
+  if (!f) return ScnFail(r, st, "a window titled " + ScnShow(title), ScnFrameList());
+  if (!client) return ScnFail(r, st, "a frame with a client window", "none");
+  if (!ScnEnabledChain(f)) return ScnFail(r, st, "an enabled window", "it disabled");
+  QWidget *w = PmWindowWidget(f), *c = PmWindowWidget(client);
+  if (!w || !c) return ScnFail(r, st, "a frame realised by a widget", "none");
+  ScnReleaseMods(r);
+  w->resize(w->width() + st->n[0] - c->width(), w->height() + st->n[1] - c->height());
   return SCN_YIELD;
 }

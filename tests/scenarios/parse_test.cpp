@@ -67,6 +67,9 @@ const GoodCase kGood[] = {
     {"expect_exit", "expect-exit 1", SCN_EXPECT_EXIT, 1, 0, 0, 0, ""},
     {"timeout", "timeout 30", SCN_TIMEOUT, 30, 0, 0, 0, ""},
     {"type_escapes", "type \"a\\tb\\n\\\"q\\\\\"", SCN_TYPE, 0, 0, 0, 0, "a\tb\n\"q\\"},
+    {"scroll_line_down", "scroll Demo vertical line-down", SCN_SCROLL, 1, 0, 0, 0, "Demo"},
+    {"scroll_thumb", "scroll \"Demo\" horizontal thumb 1200", SCN_SCROLL, 0, 1200, 0, 0, "Demo"},
+    {"resize", "resize Demo 300 200", SCN_RESIZE, 300, 200, 0, 0, "Demo"},
     {"type_code_page_850", "type \"\xc3\xa9t\xc3\xa9\"", SCN_TYPE, 0, 0, 0, 0, "\x82t\x82"},
 };
 
@@ -295,6 +298,17 @@ const BadCase kBad[] = {
      "second one"},
     {"step_after_end", "end\n\n# fine\nwait",
      "scenario t.scn:4: step 'wait': expected nothing after 'end', found 'wait'"},
+    {"scroll_no_bar", "scroll D sideways line-up",
+     "scenario t.scn:1: step 'scroll D sideways line-up': expected vertical or horizontal, found "
+     "'sideways'"},
+    {"scroll_action", "scroll D vertical down",
+     "scenario t.scn:1: step 'scroll D vertical down': expected line-up, line-down, page-up, "
+     "page-down or thumb, found 'down'"},
+    {"scroll_thumb_without_position", "scroll D vertical thumb",
+     "scenario t.scn:1: step 'scroll D vertical thumb': expected a thumb position (-32768 to "
+     "32767), found the end of the line"},
+    {"resize_zero", "resize D 0 100",
+     "scenario t.scn:1: step 'resize D 0 100': expected a client width (1 to 32767), found '0'"},
     {"clipboard_sub_verb", "clipboard get",
      "scenario t.scn:1: step 'clipboard get': expected set or clear, found 'get'"},
     {"quote_inside_word", "expect-window ab\"c\"",

@@ -12,7 +12,7 @@ namespace {
 bool Logs(USHORT msg) {
   return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_CHAR || msg == WM_COMMAND ||
          msg == WM_SYSCOMMAND || msg == WM_HELP || msg == WM_CLOSE || msg == WM_TIMER ||
-         msg >= WM_USER;
+         msg == WM_VSCROLL || msg == WM_HSCROLL || msg >= WM_USER;
 }
 
 MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
