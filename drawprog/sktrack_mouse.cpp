@@ -12,9 +12,7 @@
 
 TRACK_STATE track_state;
 
-static int16_t is_poly_tool(int16_t tool) {
-  return tool == TOOL_BENT_LINE || tool == TOOL_POLYGON;
-}
+static int16_t is_poly_tool(int16_t tool) { return tool == TOOL_BENT_LINE || tool == TOOL_POLYGON; }
 
 static int16_t has_point_list(int16_t tool) {
   return tool == TOOL_BENT_LINE || tool == TOOL_POLYGON || tool == TOOL_SCRIBBLE;
@@ -31,8 +29,7 @@ static int16_t same_point(POINT a, POINT b) { return a.v == b.v && a.h == b.h; }
 void do_mouse(EVENT *ev) {
   SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "do_mouse 1");
   const int16_t type = ev->type;
-  if (type != E_MOUSE_DOWN && type != E_MOUSE_DOUBLE && type != E_MOUSE_UP &&
-      type != E_MOUSE_MOVE)
+  if (type != E_MOUSE_DOWN && type != E_MOUSE_DOUBLE && type != E_MOUSE_UP && type != E_MOUSE_MOVE)
     fatal("do_mouse - invalid event");
   // The other buttons neither draw nor end a drag of the first.
   if (type != E_MOUSE_MOVE && ev->u.mouse.button != 0) return;
@@ -69,9 +66,10 @@ void do_mouse(EVENT *ev) {
   track(type, where, t->hit, t->code, newly);
 }
 
-// The corners of the outline for a press with this code on hit; a middle
-// handle keeps the moving corner on the object's opposite edge.
-static void set_up(int16_t code, const OBJ *hit, POINT where, int16_t newly) {
+// The fixed corner of the outline for a press with this code on hit, and
+// its moving corner: the mouse (a middle handle keeps it on the object's
+// edge already), or for a move the object's far corner.
+static void set_up(int16_t code, const OBJ *hit, POINT *where, int16_t newly) {
   TRACK_STATE *t = &track_state;
   const RECT *b = hit != NULL ? &hit->bounds : NULL;
   switch (code) {
@@ -85,12 +83,13 @@ static void set_up(int16_t code, const OBJ *hit, POINT where, int16_t newly) {
   case 7: t->fixed_pt = POINT{b->top, b->right}; break;
   case TRACK_MOVE:
     t->fixed_pt = POINT{b->top, b->left};
-    t->start_pt = where;
+    t->start_pt = *where;
     t->drag_pending = newly;
+    *where = POINT{b->bottom, b->right};
     break;
   case TRACK_NEW:
-    t->fixed_pt = where;
-    t->start_pt = where;
+    t->fixed_pt = *where;
+    t->start_pt = *where;
     if (t->tool == TOOL_POINTER) t->drag_pending = 1;
     break;
   default: SK_ASSERT(0, "track 1");
@@ -182,7 +181,7 @@ void track(int16_t type, POINT where, OBJ *hit, int16_t code, int16_t newly) {
       return;
     }
     t->start_code = code;
-    set_up(code, hit, where, newly);
+    set_up(code, hit, &where, newly);
     // A scribble starts where the pen went down.
     if (code == TRACK_NEW && t->tool == TOOL_SCRIBBLE) add_point(where);
     if (!t->drag_pending) {

@@ -12,7 +12,6 @@
 
 enum { TEXT_FIRST_BLOCK = 16 };
 
-
 // The point list of a line: its two end points.
 static int16_t line_points(POINT a, POINT b) {
   SK_ASSERT(track_state.pts == NULL, "save_obj 1");

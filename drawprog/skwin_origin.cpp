@@ -56,6 +56,11 @@ static void scroll_contents(RECT r, int16_t dh, int16_t dv) {
 void origins(int16_t scroll) {
   SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "origins");
   MAPPING *m = &cur_doc->mapping;
+  // What is still to be painted is painted with the mapping it was
+  // damaged under, before the pixels move: painted afterwards, under the
+  // new origin, it would be moved a second time (a resized window's new
+  // area would show the drawing twice).
+  if (scroll) update_window(cur_doc->win);
   int16_t dh, dv;
   align_origins(&dh, &dv);
   if (!scroll) {

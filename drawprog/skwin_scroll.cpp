@@ -52,7 +52,8 @@ void jump(int16_t centre, POINT point, int16_t scroll) {
   if (centre) {
     int16_t tablet_w, tablet_h;
     get_tablet_size(&tablet_w, &tablet_h);
-    m->origin = POINT{fit16((int32_t)point.v - tablet_h / 2), fit16((int32_t)point.h - tablet_w / 2)};
+    m->origin =
+        POINT{fit16((int32_t)point.v - tablet_h / 2), fit16((int32_t)point.h - tablet_w / 2)};
   } else {
     m->origin = point;
   }

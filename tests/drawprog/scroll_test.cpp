@@ -8,6 +8,8 @@
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
 #include "drawprog/skwin.h"
+#include "platform/internal/surface.h"
+#include "platform/internal/wm_auto.h"
 #include "platform/pmwin.h"
 #include "toolkit/windows/internal.h"
 #include "world_fixture.h"
@@ -245,6 +247,33 @@ TEST_F(View, ASmallerWindowKeepsTheOriginOnThePage) {
   get_client_rect(cur_doc->win, &now);
   EXPECT_GE(far.h, now.right - 4) << "no desk beyond the page's far edge";
   ExpectOnGrid();
+}
+
+// The window's pixels now.
+QImage Shot() {
+  const PmSurface *surface = PmWindowSurface(cur_doc->win->hwnd);
+  return surface ? surface->image.copy() : QImage();
+}
+
+TEST_F(View, AWindowGrownAtTheFarEndIsPaintedAsARedrawPaintsIt) {
+  // A rectangle near the page's left edge, the view scrolled to the right
+  // end, then the window widened so that the origin must come back.
+  OBJ t{};
+  t.type = OBJ_RECT;
+  t.pen = _BLACK_PEN;
+  t.bounds = RECT{1000, 1000, 1500, 2000};
+  ASSERT_NE(obj_new(&t, 0, 0), nullptr);
+  Scroll(E_HSCROLL, SC_THUMB, ScrollMax(FID_HORZSCROLL));
+  Pump();
+  RECT place = ClientPlace(cur_doc->win);
+  place.right = (int16_t)(place.right + 150);
+  move_window(cur_doc->win, &place);
+  Pump();
+  const QImage grown = Shot();
+  ASSERT_FALSE(grown.isNull());
+  invalidate_rect(cur_doc->win, NULL);
+  Pump();
+  EXPECT_TRUE(grown == Shot()) << "the drawing shows once, where a full repaint puts it";
 }
 
 }  // namespace

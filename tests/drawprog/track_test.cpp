@@ -262,6 +262,9 @@ TEST_F(Track, APressThatSelectsShowsNoOutlineUntilTheMouseMoves) {
   Down(1500, 1500);
   EXPECT_EQ(track_state.tracking, 1);
   EXPECT_EQ(track_state.drag_pending, 0);
+  // The outline is the object's own box.
+  EXPECT_TRUE(Same(track_state.fixed_pt, POINT{1000, 1000}));
+  EXPECT_TRUE(Same(track_state.last_pt, POINT{2000, 2000}));
   Up(1500, 1500);
 }
 
