@@ -120,9 +120,15 @@ void reshape(OBJ *obj, int16_t code, POINT p, POINT q) {
   }
   norm_rect(&box);
   const RECT old = obj->bounds;
+  // The object is selected again at once: the menus' state does not
+  // change, so it is not recomputed twice on the way.
+  const int16_t was_selected = obj->sel, menus_on = sel_menus_on;
+  sel_menus_on = 0;
   deselect(obj, 1, 1);
   transform(obj, POINT{old.top, old.left}, POINT{box.top, box.left},
             POINT{fit16(old.bottom - old.top), fit16(old.right - old.left)},
             POINT{fit16(box.bottom - box.top), fit16(box.right - box.left)}, 1);
   obj_select(obj, 0);
+  sel_menus_on = menus_on;
+  if (!was_selected) sel_menus();
 }
