@@ -348,6 +348,39 @@ TEST_F(Track, DraggingOverEmptySpaceSelectsTheObjectsInside) {
   EXPECT_EQ(cur_doc->nsel, 2);
 }
 
+TEST_F(Track, EachDragShowsItsCursorAndGivesTheToolsBack) {
+  OBJ *r = Rect(1000, 1000, 2000, 2000);
+  obj_select(r, 0);
+  const int16_t before = get_cursor(cur_doc->win);
+  struct {
+    const char *name;
+    MENU_TAG tool;
+    int16_t v, h, cursor;
+  } drags[] = {
+      {"a handle", M_SHAPE_POINTER, 2000, 2000, 11},
+      {"a move", M_SHAPE_POINTER, 1500, 1500, 12},
+      {"a new shape", M_SHAPE_OVAL, 3000, 3000, 13},
+      {"an area", M_SHAPE_POINTER, 4000, 4000, 14},
+  };
+  for (const auto &d : drags) {
+    SCOPED_TRACE(d.name);
+    Tool(d.tool);
+    obj_select(r, 0);
+    Down(d.v, d.h);
+    Move((int16_t)(d.v + 300), (int16_t)(d.h + 300));
+    ASSERT_EQ(track_state.tracking, 1);
+    EXPECT_EQ(get_cursor(cur_doc->win), d.cursor);
+    DRAW_TOOLS during;
+    get_draw_tools(&during);
+    EXPECT_EQ(during.mode, DRAW_XOR);
+    Up((int16_t)(d.v + 300), (int16_t)(d.h + 300));
+    EXPECT_EQ(get_cursor(cur_doc->win), before);
+    DRAW_TOOLS after;
+    get_draw_tools(&after);
+    EXPECT_NE(after.mode, DRAW_XOR) << "the window's tools come back";
+  }
+}
+
 // ---- Drags given up ------------------------------------------------------------------
 
 TEST_F(Track, ACommandInTheMiddleOfADragEndsIt) {
