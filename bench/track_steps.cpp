@@ -92,8 +92,8 @@ void rubber_step(benchmark::State &st) {
   int16_t i = 0;
   for (auto _ : st) {
     i = (int16_t)((i + 1) & 63);
-    track(E_MOUSE_MOVE, POINT{(int16_t)(4000 + i * 10), (int16_t)(5000 + i * 10)}, NULL,
-          TRACK_NEW, 0);
+    track(E_MOUSE_MOVE, POINT{(int16_t)(4000 + i * 10), (int16_t)(5000 + i * 10)}, NULL, TRACK_NEW,
+          0);
   }
   track_cancel();
   set_shape(win, M_SHAPE_POINTER);
