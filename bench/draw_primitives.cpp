@@ -156,12 +156,28 @@ bool profile(const char *arg) {
     n = atoi(what.c_str() + colon + 1);
     what.resize(colon);
   }
-  if (side == "ours")
+  // One primitive of every kind first, outside the counted functions: the
+  // first use of fonts and caches is not what is measured.
+  if (side == "ours") {
+    for (int k = 0; k < K_COUNT; k++) {
+      scene_tools((SceneKind)k);
+      scene_draw((SceneKind)k, 0);
+    }
     profile_ours(what, n);
-  else if (side == "qpainter")
-    qp_on_one_thread([&] { profile_qpainter(what, n); });
-  else
+  } else if (side == "qpainter") {
+    qp_on_one_thread([&] {
+      {
+        QPainter p(&qp.image);
+        for (int k = 0; k < K_COUNT; k++) {
+          qp_tools(&qp, &p, (SceneKind)k);
+          qp_draw(&qp, &p, (SceneKind)k, 0);
+        }
+      }
+      profile_qpainter(what, n);
+    });
+  } else {
     return false;
+  }
   return true;
 }
 

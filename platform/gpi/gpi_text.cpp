@@ -107,6 +107,7 @@ struct TextLayout {
 
 void layOut(const QFont &font, const QString &s, TextLayout *out) {
   QTextLayout layout(s, font);
+  layout.setCacheEnabled(true);  // keeps the shaped glyphs for glyphRuns
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
