@@ -36,7 +36,9 @@ extern "C" {
 #define DOSERR_NO_MORE_HANDLES 13 /* too many searches open at once */
 #define DOSERR_NOT_SAME_DEVICE 14 /* DosMove across file systems */
 #define DOSERR_ALREADY_EXISTS 15
-#define DOSERR_IO 16 /* any other failure of the host */
+#define DOSERR_IO 16              /* any other failure of the host */
+#define DOSERR_SEM_TIMEOUT 17     /* a semaphore was not cleared in time */
+#define DOSERR_NO_MORE_THREADS 18 /* the host refused another thread */
 
 /* ---- Process exit --------------------------------------------------------- */
 /* Ends the process with the status.  Everything that ends the program goes
@@ -174,6 +176,59 @@ USHORT DosMove(const char *oldName, const char *newName);
 USHORT PmReplaceBegin(const char *name, FILE **pf);
 USHORT PmReplaceCommit(FILE *f);
 void PmReplaceAbandon(FILE *f);
+
+/* ---- Threads --------------------------------------------------------------- */
+/* Thread 1 is the process's first thread; DosCreateThread numbers the
+ * threads it makes from 2.  A thread ends when its function returns or
+ * calls DosExit(EXIT_THREAD, ...).  The stack a caller hands over is not
+ * what the thread runs on: the host gives every thread a stack of its own,
+ * large enough for the window system's drawing and printing (a 16-bit
+ * program's few kilobytes would not hold them); the argument is accepted
+ * for the callers that allocate one. */
+typedef USHORT TID;
+typedef void (*PFNTHREAD)(void);
+USHORT DosCreateThread(PFNTHREAD fn, TID *ptid, void *stackTop);
+/* The calling thread's number (1 for a thread the layer did not make but
+ * the first, which counts as 0xFFFF: a host thread of its own). */
+USHORT DosQueryThreadId(TID *ptid);
+/* Waits until thread tid (one of DosCreateThread's) has ended and forgets
+ * it.  DOSERR_INVALID_PARAMETER for an unknown thread or the caller itself. */
+USHORT DosWaitThread(TID tid);
+/* Changes the priority of a thread (scope PRTYS_THREAD, id its number, 0:
+ * the caller) or of the process by delta within its class (PRTYC_NOCHANGE
+ * only; the host has one class).  The host's niceness moves the other way
+ * by delta, within its limits.  Raising a priority needs the host's
+ * permission: without it the answer is DOSERR_ACCESS_DENIED and nothing
+ * changes. */
+#define PRTYS_PROCESS 0
+#define PRTYS_THREAD 2
+#define PRTYC_NOCHANGE 0
+USHORT DosSetPrty(USHORT scope, USHORT prtyClass, SHORT delta, USHORT id);
+/* Grows the calling thread's stack for system calls; the host's threads
+ * need nothing of the kind, so it only checks its argument. */
+USHORT DosR2StackRealloc(USHORT bytes);
+
+/* ---- System semaphores ------------------------------------------------------- */
+/* A semaphore is set or clear.  Any thread may set or clear it; waiting
+ * blocks until it is clear.  Handles are small numbers with a generation,
+ * so a closed one is found missing (DOSERR_INVALID_HANDLE). */
+typedef uint32_t HSYSSEM;
+#define SEM_INDEFINITE_WAIT (-1L)
+#define SEM_IMMEDIATE_RETURN 0L
+/* Makes a clear semaphore.  A name (\SEM\..., at most 255 bytes) must be
+ * unused (DOSERR_ALREADY_EXISTS); NULL makes one without a name. */
+USHORT DosCreateSem(HSYSSEM *phsem, const char *name);
+/* Opens the semaphore of that name (DOSERR_FILE_NOT_FOUND without one). */
+USHORT DosOpenSem(HSYSSEM *phsem, const char *name);
+/* Closes one opening; the semaphore goes with its last. */
+USHORT DosCloseSem(HSYSSEM hsem);
+USHORT DosSemSet(HSYSSEM hsem);
+USHORT DosSemClear(HSYSSEM hsem);
+/* Waits until the semaphore is clear: timeout in milliseconds, or
+ * SEM_INDEFINITE_WAIT; DOSERR_SEM_TIMEOUT when it stayed set. */
+USHORT DosSemWait(HSYSSEM hsem, LONG timeout);
+/* Waits until it is clear and sets it in the same step. */
+USHORT DosSemRequest(HSYSSEM hsem, LONG timeout);
 
 #ifdef __cplusplus
 }

@@ -50,6 +50,8 @@ typedef LONG FIXED; /* 16.16 fixed point */
 #define GPIERR_INVALID_ANGLE 0x3012
 #define GPIERR_INVALID_WINDOW 0x3013 /* not a window with a drawing surface */
 #define GPIERR_NO_PRINTER 0x3014     /* no such print-system destination */
+#define GPIERR_PRINT_STATE 0x3015  /* a printer escape out of order, or drawing with no document */
+#define GPIERR_PRINT_OUTPUT 0x3016 /* the printer's output cannot be written or sent */
 
 /* The code of the last failed graphics call of this thread (GPIERR_NONE
  * after a success is not guaranteed: only failures set it). */
@@ -369,8 +371,19 @@ BOOL GpiDeleteBitmap(HBITMAP hbm);
  * per inch, an 8 x 10 inch page that fits Letter and A4 paper.  Driver data,
  * when given, must be a DRIVDATA of at least 8 bytes.
  *
- * OD_QUEUED and OD_DIRECT (output to a printer) are refused here with
- * GPIERR_INVALID_PARAMETER. */
+ * OD_QUEUED and OD_DIRECT: an output context of the same printer (the
+ * two are the same here, and the data type is not used), with the same
+ * page and capabilities as its information context.  A presentation space
+ * on it draws the pages of print jobs (DevEscape below) with every
+ * primitive and font of this layer, as vectors and text in a PDF document
+ * at the printer's resolution, the same geometry as on a surface.  A
+ * destination's document goes to the print system; the file printer's
+ * into the file the log address names (resolved like every name of the
+ * layer, pmdos.h), which must be creatable (else GPIERR_PRINT_OUTPUT).  A
+ * file of that name is replaced only when a document ends.  Mixes other
+ * than overpaint and leave-alone cannot be put on paper: each paints what
+ * it would give on white paper where that differs from white (a mix that
+ * gives the same colour on any paper paints it), else nothing. */
 #define OD_QUEUED 2L
 #define OD_DIRECT 5L
 #define OD_INFO 6L
@@ -396,6 +409,31 @@ typedef struct DEVOPENSTRUC {
 } DEVOPENSTRUC;
 
 HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data, HDC hdcComp);
+
+/* ---- Printer escapes ------------------------------------------------------ */
+/* Escapes of a printer's output context.  A document runs from start
+ * document (pbInData: the document's name, lInCount bytes, code page 850;
+ * it becomes the job's title) to end document (*plOutCount >= 2: the print
+ * system's job number goes into pbOutData as a USHORT, 0 for a file).
+ * New frame ejects the page; next band answers the whole page as a RECTL
+ * in pbOutData (*plOutCount >= sizeof(RECTL)) on its first call for a page
+ * and an empty one on the next, which ejects the page as new frame does.
+ * A document ended after pages were ejected has those pages (the last one
+ * too when something was drawn after the last ejection); one ended without
+ * any has one blank page.  Closing the context while a document is open
+ * abandons it: nothing is printed or written.  Answers DEV_OK, or
+ * DEVESC_ERROR with GPIERR_PRINT_STATE (out of order, or not a printer's
+ * output context) or GPIERR_PRINT_OUTPUT (the document could not be
+ * written or sent); an unknown code is DEVESC_NOTIMPLEMENTED. */
+#define DEVESC_STARTDOC 8150L
+#define DEVESC_ENDDOC 8151L
+#define DEVESC_NEXTBAND 8152L
+#define DEVESC_NEWFRAME 16300L
+#define DEV_OK 1L
+#define DEVESC_NOTIMPLEMENTED 0L
+#define DEVESC_ERROR (-1L)
+LONG DevEscape(HDC hdc, LONG code, LONG lInCount, const BYTE *pbInData, LONG *plOutCount,
+               BYTE *pbOutData);
 
 /* ---- Memory device contexts ---------------------------------------------- */
 /* Selects hbm into the memory presentation space (0: none) and answers the

@@ -7,7 +7,14 @@
  * area).  Message numbers, flags and codes are this layer's own.
  *
  * Every function runs on the thread that called WinInitialize, except
- * WinPostMsg/WinPostQueueMsg, which any thread may call. */
+ * WinPostMsg/WinPostQueueMsg, which any thread may call.  Another thread
+ * that calls WinInitialize meanwhile gets an anchor block of its own, and
+ * WinCreateMsgQueue with it a queue of its own: WinPostQueueMsg posts to
+ * it from any thread, WinGetMsg and WinPeekMsg with that anchor read it
+ * (on that thread), WinDestroyMsgQueue and WinTerminate end them.  Windows
+ * belong to the first thread; a message box asked for on another thread is
+ * refused (MBID_ERROR, PMERR_WRONG_THREAD) after its text went to the
+ * debug output. */
 #ifndef PMWIN_H
 #define PMWIN_H
 

@@ -51,4 +51,8 @@ USHORT PmDosErrno(int err);
 // Copies text with its NUL into buf when it fits.
 USHORT PmCopyOut(const std::string &text, char *buf, size_t size);
 
+// Fault injection for tests: while set, DosCreateThread fails as a host
+// without threads to spare would (DOSERR_NO_MORE_THREADS).
+void PmDosFailThreads(bool fail);
+
 #endif

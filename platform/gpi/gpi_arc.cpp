@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/gpi/gpi_draw.h"
+#include "platform/gpi/gpi_vector.h"
 
 static bool multiplierOk(FIXED m) { return m >= 0; }
 
@@ -40,6 +41,11 @@ extern "C" LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier) {
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;
+  if (gpiVector(ps)) {
+    ps->flat.clear();
+    gpiFlattenArc(&ps->arc, m, c.x, c.y, 0, 360, &ps->flat);
+    return gpiVecFullArc(ps, control, m);
+  }
   GpiTarget t;
   if (!gpiBegin(ps, &t)) return GPI_OK;
   GpiInk line = gpiLineInk(ps), area = gpiAreaInk(ps);
@@ -108,6 +114,7 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;
+  if (gpiVector(ps)) return gpiVecPartialArc(ps, c, m, a0, sw, s, e);
   GpiTarget t;
   GpiInk line = gpiLineInk(ps);
   const bool visible = ps->lineType != LINETYPE_INVISIBLE && !line.none;

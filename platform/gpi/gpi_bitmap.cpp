@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/gpi/gpi_raster.h"
+#include "platform/gpi/gpi_vector.h"
 #include "platform/pmres.h"
 
 // A pixel of a one-bit bitmap is a 1 bit when it is nearer colour 1.
@@ -156,6 +157,7 @@ extern "C" BOOL WinDrawBitmap(HPS hps, HBITMAP hbm, const RECTL *prclSrc, const 
     dh = sh;
   }
   if (dw <= 0 || dh <= 0) return TRUE;
+  if (gpiVector(ps)) return gpiVecBitmap(ps, bm, src, dl, db, dw, dh, fore, back);
   GpiTarget t;
   if (!gpiBegin(ps, &t)) return TRUE;
   const int truth = gpiMixTable(ps->mix);

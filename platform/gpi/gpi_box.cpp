@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/gpi/gpi_draw.h"
+#include "platform/gpi/gpi_vector.h"
 
 void gpiBoxOutline(GpiPS *ps, POINTL a, POINTL b, LONG hround, LONG vround,
                    std::vector<GpiPt> *out) {
@@ -40,6 +41,7 @@ extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hro
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;
+  if (gpiVector(ps)) return gpiVecBox(ps, control, a, b, hround, vround);
   GpiTarget t;
   if (!gpiBegin(ps, &t)) return GPI_OK;
   const long long h1 = (long long)t.height - 1;

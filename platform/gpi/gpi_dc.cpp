@@ -1,7 +1,8 @@
 // Device contexts over drawing surfaces, opening device contexts, device
 // capabilities, and the window manager's entries (a window's device
 // context, a window going).  Memory device contexts are made in
-// gpi_memdc.cpp, printers' in gpi_printer_info.cpp.
+// gpi_memdc.cpp, printers' in gpi_printer_info.cpp (information) and
+// gpi_job.cpp (output).
 #include <cstdlib>
 
 #include "platform/gpi/gpi_internal.h"
@@ -46,6 +47,10 @@ extern "C" HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, cons
   case OD_INFO:
     if (!data || count < 1 || count > 9) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
     return gpiOpenPrinterInfoDC(count, (const DEVOPENSTRUC *)data);
+  case OD_QUEUED:
+  case OD_DIRECT:
+    if (!data || count < 1 || count > 9) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
+    return gpiOpenPrinterJobDC(count, (const DEVOPENSTRUC *)data);
   default: return gpiFail(GPIERR_INVALID_PARAMETER, 0);
   }
 }
@@ -57,6 +62,7 @@ extern "C" BOOL DevCloseDC(HDC hdc) {
   // A memory device context lets go of its bitmap.
   if (GpiBitmap *bm = dc->bitmap ? (GpiBitmap *)gpiLookup(GPIK_BMP, dc->bitmap) : nullptr)
     if (bm->selectedIn == dc) bm->selectedIn = nullptr;
+  gpiCloseJob(dc);  // a printer's document still open is abandoned
   gpiFree(GPIK_DC, hdc);
   delete dc;
   return TRUE;

@@ -1,5 +1,6 @@
 // Filled, inverted and erased rectangles.
 #include "platform/gpi/gpi_raster.h"
+#include "platform/gpi/gpi_vector.h"
 
 // Paints device rectangle [xLeft, xRight) x [yBottom, yTop) with ink.
 static void paintRect(GpiTarget *t, const GpiInk *ink, const RECTL &r) {
@@ -22,6 +23,7 @@ extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
   uint32_t rgb;
   if (!prcl) return gpiFail(GPIERR_INVALID_PARAMETER);
   if (!gpiResolveColor(ps, color, false, &rgb)) return gpiFail(GPIERR_INVALID_COLOR);
+  if (gpiVector(ps)) return gpiVecFillRect(ps, *prcl, rgb, FM_OVERPAINT);
   GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), rgb));
   return drawRect(ps, prcl, &ink);
 }
@@ -29,6 +31,7 @@ extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
 extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
   GpiPS *ps = gpiDrawPSWith(hps, prcl);
   if (!ps) return FALSE;
+  if (gpiVector(ps)) return gpiVecFillRect(ps, *prcl, 0, FM_INVERT);
   GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_INVERT), 0));
   return drawRect(ps, prcl, &ink);
 }
@@ -36,6 +39,7 @@ extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
 extern "C" BOOL GpiErase(HPS hps) {
   GpiPS *ps = gpiDrawPS(hps);
   if (!ps) return FALSE;
+  if (gpiVector(ps)) return gpiVecErase(ps);
   GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), 0xFFFFFF));
   GpiTarget t;
   if (!gpiBegin(ps, &t)) return TRUE;

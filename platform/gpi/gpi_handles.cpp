@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/gpi/gpi_internal.h"
+#include "platform/gpi/gpi_job.h"
 #include "platform/pmwin.h"
 
 namespace {
@@ -53,6 +53,9 @@ static const char *errorText(ULONG code) {
       {GPIERR_NO_DISPLAY, "graphics: the window system is not running"},
       {GPIERR_INVALID_ANGLE, "graphics: invalid angle"},
       {GPIERR_INVALID_WINDOW, "graphics: not a window with a surface"},
+      {GPIERR_NO_PRINTER, "graphics: no such printer"},
+      {GPIERR_PRINT_STATE, "graphics: printer escape out of order, or no document open"},
+      {GPIERR_PRINT_OUTPUT, "graphics: the printer's output cannot be written or sent"},
   };
   for (const auto &t : texts)
     if (t.code == code) return t.text;
@@ -131,6 +134,11 @@ GpiPS *gpiDrawPS(HPS hps) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return nullptr;
   if (!ps->dc) return gpiFail(GPIERR_NOT_ASSOCIATED, nullptr);
+  if (ps->dc->job) {
+    // A printer's page exists while a document is open.
+    if (!gpiJobDrawable(ps->dc)) return gpiFail(GPIERR_PRINT_STATE, nullptr);
+    return ps;
+  }
   if (!ps->dc->surface) return gpiFail(GPIERR_DC_GONE, nullptr);
   return ps;
 }

@@ -33,6 +33,9 @@ struct GpiDC {
   bool printer = false;
   int pageW = 0, pageH = 0;
   LONG colors = 0;
+  // An output context of a printer: the job its drawing goes to
+  // (gpi_job.cpp); null for every other device context.
+  struct GpiPrintJob *job = nullptr;
 };
 
 struct GpiRegion {
@@ -244,6 +247,10 @@ void gpiReleasePS(HPS hps);          // frees the record: clip region, tags (gpi
 // first count fields of dop (gpi_printer_info.cpp).
 HDC gpiOpenMemoryDC(HDC hdcComp);
 HDC gpiOpenPrinterInfoDC(LONG count, const DEVOPENSTRUC *dop);
+// A printer's output context (OD_QUEUED, OD_DIRECT), and its end: the
+// document still open is abandoned (gpi_job.cpp).
+HDC gpiOpenPrinterJobDC(LONG count, const DEVOPENSTRUC *dop);
+void gpiCloseJob(GpiDC *dc);
 // Whether a pixel of a one-bit bitmap is a 1 bit: nearer colour 1 (gpi_bitmap.cpp).
 bool gpiBitmapBit(const GpiBitmap *bm, int x, int row);
 // The 8 x 8 cell of ps's area pattern; null for solid, with *none set when

@@ -1,5 +1,6 @@
 // Current position, cosmetic lines and polylines.
 #include "platform/gpi/gpi_draw.h"
+#include "platform/gpi/gpi_vector.h"
 
 extern "C" BOOL GpiMove(HPS hps, const POINTL *pptl) {
   GpiPS *ps = gpiPSWith(hps, pptl);
@@ -44,6 +45,7 @@ static LONG lines(HPS hps, LONG count, const POINTL *aptl) {
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;
+  if (gpiVector(ps)) return gpiVecLines(ps, count, aptl);
   GpiTarget t;
   GpiInk ink = gpiLineInk(ps);
   bool draw = gpiBegin(ps, &t) && !ink.none && ps->lineType != LINETYPE_INVISIBLE;

@@ -8,6 +8,7 @@ static const LONG kMaxShift = 1L << 24;
 // The page size: as given at creation, else the device's.
 static SIZEL pageSize(const GpiPS *ps) {
   if (ps->page.cx > 0 && ps->page.cy > 0) return ps->page;
+  if (ps->dc && ps->dc->printer) return SIZEL{ps->dc->pageW, ps->dc->pageH};
   if (ps->dc && ps->dc->surface)
     return SIZEL{ps->dc->surface->image.width(), ps->dc->surface->image.height()};
   return SIZEL{0, 0};

@@ -1,6 +1,7 @@
 // Paths: recording figures, then filling (even-odd or winding), stroking as
 // wide lines, or outlining with cosmetic lines.
 #include "platform/gpi/gpi_draw.h"
+#include "platform/gpi/gpi_vector.h"
 
 // Beyond this many points a path refuses more (GPIERR_TOO_LARGE).
 static const size_t kMaxPathPoints = 1u << 22;
@@ -82,6 +83,11 @@ static GpiPS *finishedPath(HPS hps, LONG id, bool optionsOk) {
 extern "C" LONG GpiFillPath(HPS hps, LONG id, LONG options) {
   GpiPS *ps = finishedPath(hps, id, options == FPATH_ALTERNATE || options == FPATH_WINDING);
   if (!ps) return GPI_ERROR;
+  if (gpiVector(ps)) {
+    gpiVecFillPath(ps, options == FPATH_WINDING);
+    clearPath(ps);
+    return GPI_OK;
+  }
   GpiTarget t;
   if (gpiBegin(ps, &t)) {
     GpiInk ink = gpiAreaInk(ps);
@@ -98,6 +104,11 @@ extern "C" LONG GpiFillPath(HPS hps, LONG id, LONG options) {
 extern "C" LONG GpiStrokePath(HPS hps, LONG id, ULONG options) {
   GpiPS *ps = finishedPath(hps, id, options == 0);
   if (!ps) return GPI_ERROR;
+  if (gpiVector(ps)) {
+    gpiVecStrokePath(ps);
+    clearPath(ps);
+    return GPI_OK;
+  }
   GpiTarget t;
   if (ps->lineType != LINETYPE_INVISIBLE && gpiBegin(ps, &t)) {
     GpiInk ink = gpiAreaInk(ps);
@@ -115,6 +126,11 @@ extern "C" LONG GpiStrokePath(HPS hps, LONG id, ULONG options) {
 extern "C" LONG GpiOutlinePath(HPS hps, LONG id, LONG options) {
   GpiPS *ps = finishedPath(hps, id, options == 0);
   if (!ps) return GPI_ERROR;
+  if (gpiVector(ps)) {
+    gpiVecOutlinePath(ps);
+    clearPath(ps);
+    return GPI_OK;
+  }
   GpiTarget t;
   GpiInk ink = gpiLineInk(ps);
   if (gpiBegin(ps, &t)) {

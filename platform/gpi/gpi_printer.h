@@ -23,4 +23,24 @@ void PmSetPrinterMediaQuery(PmPrinterMediaQuery query);
 // destination exists then (a replaced query is still asked).
 bool PmQueryPrinterMedia(const std::string &destination, PmPrinterMedia &media);
 
+// The page a printer's device context has, from the log address of its
+// device-open structure: a print-system destination (PRF_CUPS_PORT_PREFIX
+// + name) with its default media, or the PDF file printer for any other
+// address.  Information and output contexts of one printer share it, so a
+// program sizes its page by what it prints on.
+struct GpiPrinterPage {
+  int pageW = 0, pageH = 0;  // the printable area in pixels
+  int dpiX = 0, dpiY = 0;
+  long colors = 0;
+  bool destination = false;  // a print-system destination (else the file printer)
+  std::string name;          // the destination ("name" or "name/instance")
+  PmPrinterMedia media;      // its paper, when media.known
+};
+// Fills page for the log address; false when it names a destination that
+// does not exist.
+bool gpiPrinterPage(const char *address, GpiPrinterPage *page);
+// Makes dc a printer's device context of that page.
+struct GpiDC;
+void gpiPrinterDC(GpiDC *dc, const GpiPrinterPage &page);
+
 #endif

@@ -1,7 +1,7 @@
-// Information contexts of printers: the printable page and resolution of a
-// print-system destination, or the fixed page of the PDF file printer.
-// They answer DevQueryCaps and draw nothing; a printer's output context is
-// another kind of device context beside this one.
+// Information contexts of printers, and the page every printer context
+// has: the printable page and resolution of a print-system destination, or
+// the fixed page of the PDF file printer.  An information context answers
+// DevQueryCaps and draws nothing; output contexts are gpi_job.cpp's.
 #include <cstring>
 
 #include "platform/gpi/gpi_internal.h"
@@ -34,47 +34,61 @@ int Pixels(long hundredth_mm, int dpi) {
   return px > 0x7FFFFFFF ? 0x7FFFFFFF : (int)px;
 }
 
-void FilePrinter(GpiDC *dc) {
-  dc->pageW = kFileWidth;
-  dc->pageH = kFileHeight;
-  dc->dpiX = dc->dpiY = kFileDpi;
-  dc->colors = 1L << 24;
+void FilePrinter(GpiPrinterPage *p) {
+  p->pageW = kFileWidth;
+  p->pageH = kFileHeight;
+  p->dpiX = p->dpiY = kFileDpi;
+  p->colors = 1L << 24;
 }
 
 // The default media less its margins; a destination that names no media
 // has the file printer's page.
-void Destination(GpiDC *dc, const PmPrinterMedia &m) {
+void Destination(GpiPrinterPage *p, const PmPrinterMedia &m) {
   if (!m.known) {
-    FilePrinter(dc);
+    FilePrinter(p);
     return;
   }
-  dc->dpiX = UsableDpi(m.dpiX);
-  dc->dpiY = UsableDpi(m.dpiY);
-  dc->pageW = Pixels(m.width - m.left - m.right, dc->dpiX);
-  dc->pageH = Pixels(m.length - m.top - m.bottom, dc->dpiY);
-  dc->colors = m.color ? 1L << 24 : 2;
+  p->dpiX = UsableDpi(m.dpiX);
+  p->dpiY = UsableDpi(m.dpiY);
+  p->pageW = Pixels(m.width - m.left - m.right, p->dpiX);
+  p->pageH = Pixels(m.length - m.top - m.bottom, p->dpiY);
+  p->colors = m.color ? 1L << 24 : 2;
 }
 
 }  // namespace
 
-HDC gpiOpenPrinterInfoDC(LONG count, const DEVOPENSTRUC *dop) {
-  const char *address = dop->pszLogAddress ? dop->pszLogAddress : "";
-  const DRIVDATA *driv = count >= 3 ? dop->pdriv : nullptr;
-  if (driv && driv->cb < (LONG)(2 * sizeof(LONG))) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
-
-  GpiDC probe;
+bool gpiPrinterPage(const char *address, GpiPrinterPage *page) {
+  *page = GpiPrinterPage();
+  if (!address) address = "";
   const size_t prefix = std::strlen(PRF_CUPS_PORT_PREFIX);
-  if (std::strncmp(address, PRF_CUPS_PORT_PREFIX, prefix) == 0) {
-    PmPrinterMedia media;
-    if (!PmQueryPrinterMedia(address + prefix, media)) return gpiFail(GPIERR_NO_PRINTER, 0);
-    Destination(&probe, media);
-  } else {
-    FilePrinter(&probe);  // jobs of any other port go into a PDF file
+  if (std::strncmp(address, PRF_CUPS_PORT_PREFIX, prefix) != 0) {
+    FilePrinter(page);  // jobs of any other port go into a PDF file
+    return true;
   }
+  page->destination = true;
+  page->name = address + prefix;
+  if (!PmQueryPrinterMedia(page->name, page->media)) return false;
+  Destination(page, page->media);
+  return true;
+}
 
-  GpiDC *dc = new GpiDC(probe);
+void gpiPrinterDC(GpiDC *dc, const GpiPrinterPage &page) {
   dc->printer = true;
   dc->rasterCaps = kAllRaster;
+  dc->pageW = page.pageW;
+  dc->pageH = page.pageH;
+  dc->dpiX = page.dpiX;
+  dc->dpiY = page.dpiY;
+  dc->colors = page.colors;
+}
+
+HDC gpiOpenPrinterInfoDC(LONG count, const DEVOPENSTRUC *dop) {
+  const DRIVDATA *driv = count >= 3 ? dop->pdriv : nullptr;
+  if (driv && driv->cb < (LONG)(2 * sizeof(LONG))) return gpiFail(GPIERR_INVALID_PARAMETER, 0);
+  GpiPrinterPage page;
+  if (!gpiPrinterPage(dop->pszLogAddress, &page)) return gpiFail(GPIERR_NO_PRINTER, 0);
+  GpiDC *dc = new GpiDC;
+  gpiPrinterDC(dc, page);
   HDC h = gpiAlloc(GPIK_DC, dc);
   if (!h) {
     delete dc;

@@ -1,6 +1,7 @@
 // Regions made of rectangles, the clip region of a presentation space and
 // the effective clip: surface, clip region and the area being painted.
 #include "platform/gpi/gpi_raster.h"
+#include "platform/gpi/gpi_vector.h"
 
 static bool validRect(const RECTL &r) { return r.xLeft <= r.xRight && r.yBottom <= r.yTop; }
 
@@ -138,6 +139,7 @@ bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
 extern "C" LONG GpiQueryClipBox(HPS hps, RECTL *prcl) {
   GpiPS *ps = gpiDrawPSWith(hps, prcl);
   if (!ps) return RGN_ERROR;
+  if (gpiVector(ps)) return gpiVecClipBox(ps, prcl);
   const QRect *rects;
   int n;
   QRect box;

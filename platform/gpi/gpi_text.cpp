@@ -13,6 +13,7 @@
 #include "platform/gpi/gpi_glyphs.h"
 #include "platform/gpi/gpi_raster.h"
 #include "platform/gpi/gpi_span.h"
+#include "platform/gpi/gpi_vector.h"
 #include "platform/internal/cp850.h"
 
 namespace {
@@ -218,6 +219,13 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
   if (count > GPI_MAX_CHARS) count = GPI_MAX_CHARS;
   const QFont &font = gpiCurrentFont(ps);
   const QString s = PmFromCp850(text, (int)count);
+  if (gpiVector(ps)) {
+    // On paper the text stays text, laid out by the PDF writer.
+    const QFontMetrics fm(font);
+    const long long adv = fm.horizontalAdvance(s);
+    ps->cp.x = (LONG)std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, pptl->x + adv));
+    return gpiVecText(ps, *pptl, s, font, adv, fm.ascent(), fm.descent());
+  }
   GpiGlyphFont *gf = gpiGlyphFont(ps, font);
   // One layout gives the glyphs and the advance; the plain way asks Qt.
   TextLayout lay{{}, 0, 0};

@@ -12,10 +12,8 @@ void ResourceError(ULONG code, const char *text) { PmSetErrorInfo(code, text); }
 
 extern "C" HAB WinInitialize(USHORT options) {
   if (wm.up) {
-    if (!QtOnGuiThread()) {
-      WM_ERROR(PMERR_WRONG_THREAD, "the layer runs on another thread");
-      return 0;
-    }
+    // Another thread gets an anchor of its own; the layer stays as it is.
+    if (!QtOnGuiThread()) return WmThreadInitialize();
     return wm.hab;
   }
   QtInitApp();
@@ -37,6 +35,7 @@ extern "C" HAB WinInitialize(USHORT options) {
 }
 
 extern "C" BOOL WinTerminate(HAB hab) {
+  if (WmIsThreadAnchor(hab)) return WmThreadTerminate(hab);
   if (!wm.up || hab != wm.hab) {
     WM_ERROR(PMERR_INVALID_HAB, "no anchor block %u", (unsigned)hab);
     return FALSE;
@@ -65,6 +64,7 @@ extern "C" BOOL WinTerminate(HAB hab) {
 }
 
 extern "C" HMQ WinCreateMsgQueue(HAB hab, SHORT size) {
+  if (WmIsThreadAnchor(hab)) return WmThreadCreateQueue(hab);
   if (!wm.up || hab != wm.hab) {
     WM_ERROR(PMERR_INVALID_HAB, "no anchor block %u", (unsigned)hab);
     return 0;
@@ -74,6 +74,7 @@ extern "C" HMQ WinCreateMsgQueue(HAB hab, SHORT size) {
 }
 
 extern "C" BOOL WinDestroyMsgQueue(HMQ hmq) {
+  if (WmIsThreadQueue(hmq)) return WmThreadDestroyQueue(hmq);
   if (!wm.up || !hmq || hmq != wm.hmq) {
     WM_ERROR(PMERR_NO_QUEUE, "no queue %u", (unsigned)hmq);
     return FALSE;

@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/win/wm.h"
 
@@ -48,6 +49,13 @@ extern "C" USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, const char *tex
   }
   if (!text) text = "";
   if (!caption) caption = "";
+  if (!QtOnGuiThread()) {
+    // Boxes are windows of the first thread; the text is not lost.
+    std::string line = std::string(caption) + ": " + text + "\n";
+    PmDebugOutput(line.c_str());
+    WmError(PMERR_WRONG_THREAD, "WinMessageBox: called on another thread");
+    return MBID_ERROR;
+  }
   if (wm.msgBoxHook) return wm.msgBoxHook(text, caption, flStyle);
   const char *env = getenv("QAR_AUTO_MSGBOX");
   if (env && *env) return AutoAnswer(env, buttons);

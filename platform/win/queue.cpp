@@ -149,6 +149,8 @@ extern "C" BOOL WinGetMsg(HAB hab, QMSG *pqmsg, HWND filter, USHORT first, USHOR
     return FALSE;
   }
   *pqmsg = QMSG{};
+  if (WmIsThreadAnchor(hab))
+    return WmThreadTake(hab, pqmsg, first, last, true, true) == 1 && pqmsg->msg != WM_QUIT;
   if (!Usable(hab, "WinGetMsg")) return FALSE;
   for (;;) {
     if (TakeAfterPump(pqmsg, filter, first, last, true)) return pqmsg->msg != WM_QUIT;
@@ -166,6 +168,8 @@ extern "C" BOOL WinPeekMsg(HAB hab, QMSG *pqmsg, HWND filter, USHORT first, USHO
     return FALSE;
   }
   *pqmsg = QMSG{};
+  if (WmIsThreadAnchor(hab))
+    return WmThreadTake(hab, pqmsg, first, last, (fl & PM_REMOVE) != 0, false) == 1;
   if (!Usable(hab, "WinPeekMsg")) return FALSE;
   return TakeAfterPump(pqmsg, filter, first, last, (fl & PM_REMOVE) != 0);
 }
@@ -232,6 +236,7 @@ extern "C" BOOL WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 extern "C" BOOL WinPostQueueMsg(HMQ hmq, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (WmIsThreadQueue(hmq)) return WmThreadPost(hmq, msg, mp1, mp2);
   if (!wm.up || !hmq || hmq != wm.hmq) {
     WM_ERROR(PMERR_NO_QUEUE, "no queue %u", (unsigned)hmq);
     return FALSE;

@@ -169,6 +169,19 @@ void WmErrorIn(const char *func, ULONG code, const char *fmt, ...)
 #define WM_ERROR(code, ...) WmErrorIn(__func__, code, __VA_ARGS__)
 void WmClearErrors(void);
 
+// ---- thread_queue.cpp ------------------------------------------------------------
+// Anchors and queues of threads other than the window system's own.
+bool WmIsThreadAnchor(HAB hab);
+bool WmIsThreadQueue(HMQ hmq);
+HAB WmThreadInitialize(void);  // the calling thread's anchor (made once)
+BOOL WmThreadTerminate(HAB hab);
+HMQ WmThreadCreateQueue(HAB hab);
+BOOL WmThreadDestroyQueue(HMQ hmq);
+BOOL WmThreadPost(HMQ hmq, USHORT msg, MPARAM mp1, MPARAM mp2);
+// The next message of the calling thread's queue in the range: 1 taken (or
+// looked at), 0 none (wait false), -1 no such anchor or queue of this thread.
+int WmThreadTake(HAB hab, QMSG *out, USHORT first, USHORT last, bool remove, bool wait);
+
 // ---- queue.cpp ---------------------------------------------------------------
 // Posts from the layer's own input path, optionally with a kept Qt event.
 void WmPostInput(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, const QEvent *original,

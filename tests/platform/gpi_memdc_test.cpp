@@ -45,7 +45,7 @@ bool bit(const std::vector<BYTE> &bits, int cx, int x, int y) {
   return (bits[(size_t)y * row_bytes(cx) + (size_t)x / 8] >> (7 - x % 8)) & 1;
 }
 
-TEST(GpiMemDC, PrinterOutputIsRefusedAndMemoryDevicesTakeTheirResolutionFromAnother) {
+TEST(GpiMemDC, OutputWithoutDeviceDataIsRefusedAndMemoryDevicesTakeTheirResolutionFromAnother) {
   EXPECT_EQ(DevOpenDC(0, 2, "*", 0, nullptr, 0), 0u);
   EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_PARAMETER);
   EXPECT_EQ(DevOpenDC(0, OD_MEMORY, "*", 0, nullptr, 0x7777), 0u);

@@ -146,9 +146,10 @@ TEST_F(PrinterInfo, RefusesMissingDestinationsAndBadArguments) {
     EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_PARAMETER);
   }
   EXPECT_EQ(DevOpenDC(0, OD_INFO, "*", 6, nullptr, 0), 0u);
+  // An output context of the file printer needs the file's name.
   for (LONG output : {OD_QUEUED, OD_DIRECT}) {
-    EXPECT_EQ(DevOpenDC(0, output, "*", 6, &dop, 0), 0u) << "no output context here";
-    EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_PARAMETER);
+    EXPECT_EQ(DevOpenDC(0, output, "*", 6, &dop, 0), 0u) << "no file named";
+    EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_PRINT_OUTPUT);
   }
 }
 

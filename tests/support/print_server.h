@@ -84,6 +84,30 @@ class PrintServer {
       return Fail("lpadmin could not add " + name);
     return true;
   }
+  // A queue that prints into a file (OutputOf) through a driver that
+  // hands PDF documents on unchanged, on Letter paper without margins, so
+  // a document arrives there as it was sent.
+  bool AddPassQueue(const std::string &name) {
+    const std::string filter = dir_ + "/passthru";
+    Write(filter, "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n");
+    chmod(filter.c_str(), 0755);
+    std::string ppd = kPassPpd;
+    ppd.replace(ppd.find("FILTER"), 6, filter);
+    Write(dir_ + "/pass.ppd", ppd);
+    if (!Run({Admin(), "-p", name, "-E", "-v", "file:" + OutputOf(name), "-P", dir_ + "/pass.ppd"}))
+      return Fail("lpadmin could not add " + name);
+    return true;
+  }
+  std::string OutputOf(const std::string &name) const { return dir_ + "/" + name + ".out"; }
+  bool RemoveQueue(const std::string &name) {
+    if (!Run({Admin(), "-x", name})) return Fail("lpadmin could not remove " + name);
+    return true;
+  }
+  // Makes the queue the server's default destination.
+  bool SetDefault(const std::string &name) {
+    if (!Run({Admin(), "-d", name})) return Fail("lpadmin could not make " + name + " the default");
+    return true;
+  }
   bool SetMedia(const std::string &name, const std::string &media) {
     if (!Run({Admin(), "-p", name, "-o", "media=" + media}))
       return Fail("lpadmin could not set the media of " + name);
@@ -144,6 +168,22 @@ class PrintServer {
       "*PaperDimension A4/A4: \"595 842\"\n"
       "*PaperDimension Legal/US Legal: \"612 1008\"\n"
       "*DefaultFont: Courier\n*Font Courier: Standard \"(001.004)\" Standard ROM\n";
+
+  // The pass-through driver: FILTER becomes the filter's path.
+  static constexpr const char *kPassPpd =
+      "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+      "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"QARPASS.PPD\"\n"
+      "*Manufacturer: \"QAR\"\n*Product: \"(QAR Pass)\"\n*ModelName: \"QAR Pass\"\n"
+      "*ShortNickName: \"QAR Pass\"\n*NickName: \"QAR Pass\"\n*PSVersion: \"(3010.000) 0\"\n"
+      "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+      "*FileSystem: False\n*Throughput: \"1\"\n"
+      "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 FILTER\"\n"
+      "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+      "*DefaultPageSize: Letter\n"
+      "*PageSize Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
+      "*CloseUI: *PageSize\n*DefaultImageableArea: Letter\n"
+      "*ImageableArea Letter/US Letter: \"0 0 612 792\"\n*DefaultPaperDimension: Letter\n"
+      "*PaperDimension Letter/US Letter: \"612 792\"\n";
 
   static std::string Find(std::initializer_list<const char *> paths) {
     for (const char *p : paths)
