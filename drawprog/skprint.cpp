@@ -1,14 +1,55 @@
-// Printing a drawing (a named route that does nothing yet) and its page
-// setup, which takes the page from the printer again.
+// Printing a drawing: File > Print switches the current drawing to the
+// printer's mapping and runs print2 on the toolkit's print thread, which
+// draws the drawing's page as one page; page setup takes the page from
+// the printer again.
 #include "drawprog/skprint.h"
 
 #include "drawprog/skassert.h"
 #include "drawprog/skdoc.h"
+#include "drawprog/skobj.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skprint"
 
-void print(void) {}
+void print(void) {
+  SK_ASSERT(cur_doc != NULL && cur_doc->print_rcd != NULL && cur_doc->win != NULL, "print");
+  DOCUMENT *doc = cur_doc;
+  print_mapping();
+  start_print_thread(print2, 0);
+  // The job is over: the window shows the page from its top-left corner
+  // at the zoom it had.
+  cur_doc = doc;
+  screen_mapping();
+}
+
+// Makes the remembered document current again: the main thread may have
+// changed the current document while the job ran.
+static void back_to(DOCUMENT *doc) {
+  cur_doc = doc;
+  SK_ASSERT(cur_doc != NULL, "print2");
+}
+
+int16_t print2(int16_t lo, int16_t hi) {
+  (void)lo;  // the application value (always 0) is not read
+  (void)hi;
+  DOCUMENT *doc = cur_doc;
+  if (doc == NULL || doc->print_rcd == NULL) return 0;
+  WINDOW win = new_print_window(doc->print_rcd, doc->spec.name);
+  if (win == NULL) return 0;
+  int16_t printed = 0;
+  if (start_page(doc->print_rcd)) {
+    back_to(doc);
+    for (RECT *band = next_band(); band != NULL; band = next_band()) {
+      back_to(doc);
+      // The bands are the update regions: no erasing, no handles.
+      draw_list(win, doc->objs, 1, 0, 0);
+    }
+    printed = finish_page(doc->print_rcd);
+  }
+  back_to(doc);
+  close_print_window(win, doc->print_rcd);
+  return printed;
+}
 
 void page_setup(void) {
   SK_ASSERT(cur_doc != NULL, "page_setup");

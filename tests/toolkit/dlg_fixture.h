@@ -15,7 +15,8 @@
 // Templates: 889 (check boxes 4 and 5, OK 1, Cancel 2), 700 (entry field
 // 11, list box 10, buttons 1 and 2), the alerts 9051..9053 (buttons 1, 2,
 // 4, text 5), the prompt 9059 (entry field 5, OK 1, Cancel 2, text 4) and
-// the about box 9050 (Help 1, Cancel 2), and the file dialogs 9054 (open:
+// the about box 9050 (Help 1, Cancel 2), the abort dialog 9055 (name 4,
+// status 5, Cancel 2), and the file dialogs 9054 (open:
 // entry field 9082, list box 9083, directory 9081, prompt 9084, Open 1,
 // Cancel 2) and 9056 (save: the same ids without the list box).  Ids of the line-ends dialog.
 enum { T_LINE_ENDS = 889, T_LIST = 700, T_MISSING = 4321 };

@@ -46,6 +46,7 @@ static void cb_main_event(WINDOW win, EVENT *ev) {
   prog.events.push_back(RecordedEvent{win, *ev});
   if (prog.on_event) prog.on_event(win, ev);
 }
+static int16_t cb_print_gateway(PRINT_FCN fn, int16_t a, int16_t b) { return fn(a, b); }
 static void *cb_malloc(uint16_t size) { return malloc(size ? size : 1); }
 static void *cb_realloc(void *p, uint16_t size) { return realloc(p, size ? size : 1); }
 static void cb_free(void *p) { free(p); }
@@ -69,6 +70,7 @@ void spine_reset_program(void) {
   prog.table.qar_realloc = cb_realloc;
   prog.table.qar_free = cb_free;
   prog.table.qar_msize = cb_msize;
+  prog.table.print_fcn_gateway = cb_print_gateway;
   prog.events.clear();
 }
 

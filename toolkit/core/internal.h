@@ -87,14 +87,15 @@ void qar_dbg_test_markers(void);
 extern char qar_msg_text[512];
 
 // ---- Hooks into other subsystems ------------------------------------------------
-// The first three do nothing yet (toolkit/core/later.cpp; see docs/toolkit.md).
-bool qar_print_running(void);         // a print job is running
-void qar_print_check_thread(void);    // internal error 40511 off thread 1
-void qar_print_end(void);             // ends any print job (terminate)
-void qar_clipboard_close(void);       // closes the clipboard (terminate; clipboard)
-void qar_font_cache_release(void);    // releases the font-attribute cache (draw)
-void qar_menu_setup(uint16_t rid);    // menu set-up with the menu bar id (menus)
-void qar_about_command(void);         // menu command 271 (stddlg)
-void qar_font_command(uint16_t tag);  // menu commands 5120..5375 (menus)
+bool qar_print_running(void);               // a print job is running (print)
+void qar_print_check_thread(void);          // internal error 40511 off thread 1 during a job
+void qar_print_end(void);                   // ends any print job (terminate)
+WINDOW qar_print_window(void);              // the print thread's print window, or NULL
+bool qar_print_band_meets(const RECTL *r);  // r (bottom-up) meets the band being printed
+void qar_clipboard_close(void);             // closes the clipboard (terminate; clipboard)
+void qar_font_cache_release(void);          // releases the font-attribute cache (draw)
+void qar_menu_setup(uint16_t rid);          // menu set-up with the menu bar id (menus)
+void qar_about_command(void);               // menu command 271 (stddlg)
+void qar_font_command(uint16_t tag);        // menu commands 5120..5375 (menus)
 
 #endif

@@ -5,7 +5,9 @@
 #include "toolkit/windows/errors.h"
 #include "toolkit/windows/internal.h"
 
-static WINDOW cur_window;
+// Each thread draws into its own current window: the print thread into
+// its print window while the main thread keeps its own.
+static thread_local WINDOW cur_window;
 
 WINDOW get_cur_window_raw(void) { return cur_window; }
 

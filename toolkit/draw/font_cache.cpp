@@ -58,6 +58,7 @@ static int16_t find_or_add(const FATTRS *fa) {
 }
 
 int16_t font_cache(int16_t op, int16_t index, FATTRS *fa) {
+  std::lock_guard<std::recursive_mutex> guard(font_lock());
   switch (op) {
   case FONT_CACHE_FIND_OR_ADD: return find_or_add(fa);
   case FONT_CACHE_GET:
@@ -70,6 +71,7 @@ int16_t font_cache(int16_t op, int16_t index, FATTRS *fa) {
 }
 
 void font_native(FONT *out) {
+  std::lock_guard<std::recursive_mutex> guard(font_lock());
   FATTRS fa;
   memcpy(&fa, &_NPW_FATTRS, sizeof fa);
   memset(out, 0, sizeof *out);
@@ -80,6 +82,7 @@ void font_native(FONT *out) {
 }
 
 void font_release_all(void) {
+  std::lock_guard<std::recursive_mutex> guard(font_lock());
   font_table_discard();
   qmem_free(cache);
   cache = nullptr;

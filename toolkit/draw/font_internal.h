@@ -4,7 +4,14 @@
 #ifndef QAR_DRAW_FONT_INTERNAL_H
 #define QAR_DRAW_FONT_INTERNAL_H
 
+#include <mutex>
+
 #include "toolkit/draw/internal.h"
+
+// The face table, the last match and the attribute cache are shared by the
+// threads that draw (the print thread and the main thread); every call
+// below takes this lock.
+std::recursive_mutex &font_lock(void);
 
 // One usable face of the device.
 struct FACE {

@@ -16,7 +16,13 @@ static bool table_printing;
 static FONT last_font;
 static int16_t last_face = -1;
 
+std::recursive_mutex &font_lock(void) {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
 void font_table_discard(void) {
+  std::lock_guard<std::recursive_mutex> guard(font_lock());
   qmem_free(faces);
   faces = nullptr;
   face_count = 0;
@@ -81,6 +87,7 @@ static void build_table(HPS ps) {
 }
 
 bool font_resolve(HPS ps, const FONT *f, FATTRS *out) {
+  std::lock_guard<std::recursive_mutex> guard(font_lock());
   if (!table_built) build_table(ps);
   int16_t index;
   if (last_face >= 0 && memcmp(&last_font, f, sizeof *f) == 0) {

@@ -127,6 +127,9 @@ int32_t arrow_width(int32_t w, int32_t dpi);
 // The toolkit-wide buffer of platform points: room for at least count points
 // (zeroed), or NULL when it cannot be allocated or grown.  It only grows.
 POINTL *point_buffer(int32_t count);
+// Each thread that draws has a buffer of its own; a thread that ends
+// releases its buffer here first.
+void point_buffer_release(void);
 // The most points the buffer holds at once (the allocator's largest block).
 enum { POINT_BUFFER_MAX = 0xFFFF / (int)sizeof(POINTL) };
 

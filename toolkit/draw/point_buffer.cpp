@@ -1,13 +1,14 @@
-// The toolkit-wide buffer that poly-lines and polygons convert their
-// vertices into: allocated through the program's heap on first use, grown
-// when a call needs more, never shrunk, zeroed before each use.
+// The buffer that poly-lines and polygons convert their vertices into:
+// allocated through the program's heap on first use, grown when a call
+// needs more, never shrunk, zeroed before each use.  Each thread has its
+// own (the print thread draws while the main thread runs its dialog).
 #include <string.h>
 
 #include "toolkit/core/internal.h"
 #include "toolkit/draw/internal.h"
 
-static POINTL *buffer;
-static int32_t capacity;  // points
+static thread_local POINTL *buffer;
+static thread_local int32_t capacity;  // points
 
 POINTL *point_buffer(int32_t count) {
   if (count < 1) count = 1;
@@ -21,4 +22,10 @@ POINTL *point_buffer(int32_t count) {
   }
   memset(buffer, 0, (size_t)count * sizeof(POINTL));
   return buffer;
+}
+
+void point_buffer_release(void) {
+  qmem_free(buffer);
+  buffer = nullptr;
+  capacity = 0;
 }

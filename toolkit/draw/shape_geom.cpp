@@ -5,7 +5,7 @@
 #include "toolkit/draw/internal.h"
 
 // The angles of the last arc positioning, used by the arc that follows it.
-static ArcAngles arc_pending;
+static thread_local ArcAngles arc_pending;
 
 static const FIXED ONE = MAKEFIXED(1, 0);
 

@@ -4,7 +4,12 @@
 #ifndef QAR_PRINT_INTERNAL_H
 #define QAR_PRINT_INTERNAL_H
 
+#include <atomic>
+#include <mutex>
+
+#include "platform/pmdos.h"
 #include "platform/pmgpi.h"
+#include "platform/pmwin.h"
 #include "toolkit/api.h"
 
 // The printer open record: the window system's device-open structure and
@@ -52,5 +57,74 @@ enum {
   PRINTER_CAN_SET_PIXELS = 4
 };
 int16_t qar_printer_can(int16_t what);
+
+// ---- The print job (job.cpp) ------------------------------------------------------
+// Messages to the abort dialog.  The last is this toolkit's own: the print
+// thread asks the dialog to show the print-to-file prompt or "Cannot
+// print." on the main thread for it (no dialog is ever made on the print
+// thread) and waits for the answer.
+enum : USHORT {
+  PRINT_WM_DONE = WM_USER + 2,     // the print function has ended
+  PRINT_WM_ERROR = WM_USER + 3,    // a printing error: the box, then as DONE
+  PRINT_WM_STATUS = WM_USER + 4,   // mp1: the status buffer
+  PRINT_WM_NAME = WM_USER + 5,     // show the document's name
+  PRINT_WM_REQUEST = WM_USER + 6,  // mp1: a PrintRequest to answer
+};
+
+// The toolkit's one print state.  Flags the two threads share are atomic;
+// the rest is written by one thread while the other waits for it (the
+// semaphore, or a request's answer orders them).
+struct PrintState {
+  std::atomic<bool> printing;     // from start_print_thread to the print thread's end
+  std::atomic<bool> cancel;       // an error, or the end of a document
+  std::atomic<bool> user_cancel;  // Cancel was pressed (lasts for the job)
+  std::atomic<bool> done;         // the abort dialog has begun to close
+  std::atomic<HWND> dialog;       // the running abort dialog, or 0
+  bool error_shown;               // "Cannot print." was shown for this job
+  HSYSSEM sem;                    // the start and end handshake
+  PRINT_FCN fn;
+  int32_t value;
+  void *stack;  // the 10000 bytes the job asks for, taken once and kept
+  TID thread;
+  bool raised;  // the print thread raised the main thread's priority
+  WINDOW saved_window;
+  int16_t dialogs_at_start;
+  // The document (print_window.cpp, pages.cpp): the print window, the
+  // task window that owns it, the name, the page and band.
+  std::atomic<WINDOW> win;
+  WINDOW owner;
+  bool doc_started;  // the start-document escape succeeded
+  char doc_name[256];
+  int16_t page;
+  bool band_given;  // next_band answered the page's band
+  RECT band;
+  RECTL band_rcl;  // the band bottom-up, for needs_update
+};
+extern PrintState qar_print;
+
+// Whether the job's steps answer "no more".
+bool qar_print_cancelled(void);
+// Whether the calling thread is the main thread (thread 1).
+bool qar_on_main_thread(void);
+
+// ---- The abort dialog and what the print thread asks of it (abort_dlg.cpp) ----------
+// Posts a status text to the abort dialog (one shared buffer: a later
+// status may replace an earlier one before it is shown).
+void qar_print_status(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// The print-to-file prompt ("OUTPUT.PRN" in file as the default): file
+// holds the answer and the result is 1, or 0 when cancelled.  On the main
+// thread it is asked at once, on the print thread by the abort dialog.
+int16_t qar_print_ask_file(char *file, int16_t size);
+// "Cannot print.", once per job, shown by the abort dialog.
+void qar_print_cannot_print(void);
+// The "Printing Error" box, shown by the abort dialog, which then closes;
+// the job is cancelled.
+void qar_print_error(void);
+
+// ---- Test hooks ----------------------------------------------------------------------
+// Called by next_band on the print thread before it answers a band.
+extern void (*qar_print_band_hook)(void);
+// Called on the print thread with every status text posted.
+extern void (*qar_print_status_hook)(const char *text);
 
 #endif

@@ -6,8 +6,7 @@
 #include "toolkit/core/internal.h"
 #include "toolkit/print/internal.h"
 
-// The name that stands in for a printer without a port.
-#define PRINT_TO_FILE_PROMPT "Print driver is not assigned to a port.\nPrint to file:"
+// The name a printer without a port offers for its file.
 #define PRINT_TO_FILE_DEFAULT "OUTPUT.PRN"
 
 static int16_t is_printing(LONG type) { return type == OD_QUEUED || type == OD_DIRECT; }
@@ -30,8 +29,7 @@ int16_t qar_choose_printer(LONG type, PRINTER_OPEN *po) {
   const char *address = po->info.port;
   if (address[0] == '\0' && is_printing(type)) {
     strcpy(po->file, PRINT_TO_FILE_DEFAULT);
-    if (get_str_response(PRINT_TO_FILE_PROMPT, po->file, (int16_t)sizeof po->file) == NULL)
-      return -1;
+    if (!qar_print_ask_file(po->file, (int16_t)sizeof po->file)) return -1;
     address = po->file;
   }
   if (po->info.device[0] != '\0') {

@@ -61,6 +61,8 @@ int16_t needs_update(WINDOW win, const RECT *rect) {
   win_require_valid(win, ERR_WINDOW_NO_HWND);
   if (!rect) return 0;
   RECTL r = to_rectl(win, rect);
+  // A print window updates the band being printed.
+  if (win->type == WT_PRINT) return qar_print_band_meets(&r) ? 1 : 0;
   LONG l = r.xLeft > update_rcl.xLeft ? r.xLeft : update_rcl.xLeft;
   LONG rr = r.xRight < update_rcl.xRight ? r.xRight : update_rcl.xRight;
   LONG b = r.yBottom > update_rcl.yBottom ? r.yBottom : update_rcl.yBottom;

@@ -1,5 +1,6 @@
 // Window records: the window list (newest first), its one-entry lookup
 // cache, the validity checks and the cached client height.
+#include "platform/pmgpi.h"
 #include "toolkit/windows/internal.h"
 
 WINDOW _STD_WIN;
@@ -26,6 +27,8 @@ void qar_set_control_class_proc(int16_t type, PFNWP proc) {
 
 bool win_in_list(WINDOW w) {
   if (!w) return false;
+  // The print window is the print thread's own, never linked.
+  if (w == qar_print_window()) return true;
   for (WINDOW p = qar_win_list; p; p = p->next)
     if (p == w) return true;
   return false;
@@ -103,6 +106,12 @@ int16_t win_height(WINDOW w) {
 }
 
 int16_t win_width(WINDOW w) {
+  if (w->type == WT_PRINT) {
+    // The printer's page.
+    LONG cx = 0;
+    if (!w->ps || !DevQueryCaps(GpiQueryDevice(w->ps), CAPS_WIDTH, 1, &cx)) return 0;
+    return (int16_t)(cx > 32766 ? 32766 : cx);
+  }
   RECTL r;
   if (!w->hwnd || !WinQueryWindowRect(w->hwnd, &r)) return 0;
   return (int16_t)(r.xRight - r.xLeft);
