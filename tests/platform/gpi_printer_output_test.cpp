@@ -392,7 +392,7 @@ InkImage OnSurface(Scene scene, HDC printer) {
   out.ink.resize((size_t)kSceneW * kSceneH);
   for (int y = 0; y < kSceneH; y++)
     for (int x = 0; x < kSceneW; x++)
-      out.ink[(size_t)y * kSceneW + x] = qGray(img.pixel(x, y)) < 128;
+      out.ink[(size_t)y * kSceneW + x] = InkShade(qGray(img.pixel(x, y)));
   return out;
 }
 

@@ -15,16 +15,21 @@
 #include <string>
 #include <vector>
 
-// A page as ink: true where a pixel is darker than mid-grey.
+// A page as ink in three shades: paper, grey and black.
+enum : uint8_t { INK_PAPER = 0, INK_GREY = 1, INK_BLACK = 2 };
+inline uint8_t InkShade(int grey) {
+  return grey < 64 ? INK_BLACK : grey < 192 ? INK_GREY : INK_PAPER;
+}
 struct InkImage {
   int w = 0, h = 0;
-  std::vector<uint8_t> ink;  // row by row, 1 ink, 0 paper
-  bool at(int x, int y) const {
-    return x >= 0 && y >= 0 && x < w && y < h && ink[(size_t)y * w + x];
+  std::vector<uint8_t> ink;  // row by row, INK_
+  uint8_t at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < w && y < h ? ink[(size_t)y * w + x] : (uint8_t)INK_PAPER;
   }
+  // Pixels that are not paper.
   long count() const {
     long n = 0;
-    for (uint8_t v : ink) n += v;
+    for (uint8_t v : ink) n += v != INK_PAPER;
     return n;
   }
 };
@@ -53,8 +58,8 @@ inline std::string PdfQuote(const std::string &s) {
 }
 
 // Page `page` (from 1) of the document at dpi, the part from (x, y) of
-// w x h pixels (w 0: the whole page), antialiased and cut at mid-grey, so
-// a pixel is ink when the shape covers most of it.
+// w x h pixels (w 0: the whole page), antialiased and cut into shades, so
+// a pixel is black when a black shape covers most of it.
 inline InkImage PdfRender(const std::string &pdf, int dpi, int page = 1, int x = 0, int y = 0,
                           int w = 0, int h = 0) {
   InkImage img;
@@ -77,7 +82,7 @@ inline InkImage PdfRender(const std::string &pdf, int dpi, int page = 1, int x =
       std::vector<unsigned char> grey((size_t)img.w * img.h);
       in.read((char *)grey.data(), (std::streamsize)grey.size());
       img.ink.resize(grey.size());
-      for (size_t i = 0; i < grey.size(); i++) img.ink[i] = grey[i] < 128;
+      for (size_t i = 0; i < grey.size(); i++) img.ink[i] = InkShade(grey[i]);
     } else {
       img = InkImage();
     }
@@ -106,25 +111,42 @@ inline std::string PdfInfo(const std::string &pdf, const std::string &field) {
   return std::string();
 }
 
-// Pixels of one image with no pixel of the same kind (ink or paper) in the
-// other within `radius` pixels: what a shape's edges may differ by is
-// allowed, a missing or extra shape is not.
+// Pixels of one image with no pixel of the same shade in the other within
+// `radius` pixels: what a shape's edges may differ by is allowed, a
+// missing, extra or differently filled shape is not.  Antialiasing greys
+// the edges of black shapes and whole lines one pixel wide, so near edges
+// of both images a grey pixel also matches black or paper, and a grey one
+// is explained by an edge between black and paper nearby.
 inline long InkMismatches(const InkImage &a, const InkImage &b, int radius) {
   if (a.w != b.w || a.h != b.h) return -1;
-  long bad = 0;
-  auto near = [&](const InkImage &img, int x, int y, bool want) {
+  auto near = [&](const InkImage &img, int x, int y, uint8_t want) {
+    bool black = false, paper = false;
+    for (int dy = -radius; dy <= radius; dy++)
+      for (int dx = -radius; dx <= radius; dx++) {
+        const uint8_t v = img.at(x + dx, y + dy);
+        if (v == want) return true;
+        black |= v == INK_BLACK;
+        paper |= v == INK_PAPER;
+      }
+    return want == INK_GREY && black && paper;
+  };
+  // Another shade within the radius: the pixel lies at an edge.
+  auto edge = [&](const InkImage &img, int x, int y) {
+    const uint8_t here = img.at(x, y);
     for (int dy = -radius; dy <= radius; dy++)
       for (int dx = -radius; dx <= radius; dx++)
-        if (x + dx >= 0 && y + dy >= 0 && x + dx < img.w && y + dy < img.h &&
-            img.at(x + dx, y + dy) == want)
-          return true;
+        if (img.at(x + dx, y + dy) != here) return true;
     return false;
   };
+  long bad = 0;
   for (int y = 0; y < a.h; y++)
     for (int x = 0; x < a.w; x++) {
-      const bool va = a.at(x, y), vb = b.at(x, y);
+      const uint8_t va = a.at(x, y), vb = b.at(x, y);
       if (va == vb) continue;
-      if (!near(b, x, y, va) || !near(a, x, y, vb)) bad++;
+      if (near(b, x, y, va) && near(a, x, y, vb)) continue;
+      const bool adjacent = va == INK_GREY || vb == INK_GREY;
+      if (adjacent && edge(a, x, y) && edge(b, x, y)) continue;
+      bad++;
     }
   return bad;
 }
