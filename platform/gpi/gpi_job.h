@@ -42,6 +42,14 @@ struct GpiPrintJob {
   HRGN clipRgn = 0;
   uint32_t clipVersion = 0;
   int jobId = 0;  // the print system's number of the last document sent
+  // Pattern tiles made so far, so each pattern of each colour is one
+  // image in the document however many areas it fills.
+  struct Tile {
+    uint8_t cell[8];
+    QRgb fg, bg;
+    QImage image;
+  };
+  std::vector<Tile> tiles;
 };
 
 // Whether a document is open, so drawing has a page to go to.

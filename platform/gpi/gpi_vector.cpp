@@ -4,6 +4,7 @@
 #include "platform/gpi/gpi_vector.h"
 
 #include <QPainterPath>
+#include <cstring>
 
 #include "platform/gpi/gpi_draw.h"
 
@@ -115,13 +116,26 @@ bool gpiVecAreaBrush(const GpiVec *v, QBrush *brush) {
   if (!fg.paint && !bg.paint) return false;
   // The cell as a texture: pattern pixels in the colour, the others in the
   // background colour, either transparent where its mix paints nothing.
-  QImage tile(8, 8, QImage::Format_ARGB32);
+  // Tiles are kept: the PDF writer stores one image per image it is given.
   const QRgb fgPixel = fg.paint ? fg.color.rgba() : 0, bgPixel = bg.paint ? bg.color.rgba() : 0;
-  for (int r = 0; r < 8; r++) {
-    QRgb *line = (QRgb *)tile.scanLine(r);
-    for (int c = 0; c < 8; c++) line[c] = (cell[r] >> (7 - c)) & 1 ? fgPixel : bgPixel;
+  std::vector<GpiPrintJob::Tile> &tiles = ps->dc->job->tiles;
+  const QImage *found = nullptr;
+  for (const GpiPrintJob::Tile &t : tiles)
+    if (t.fg == fgPixel && t.bg == bgPixel && memcmp(t.cell, cell, 8) == 0) found = &t.image;
+  if (!found) {
+    GpiPrintJob::Tile t;
+    memcpy(t.cell, cell, 8);
+    t.fg = fgPixel;
+    t.bg = bgPixel;
+    t.image = QImage(8, 8, QImage::Format_ARGB32);
+    for (int r = 0; r < 8; r++) {
+      QRgb *line = (QRgb *)t.image.scanLine(r);
+      for (int c = 0; c < 8; c++) line[c] = (cell[r] >> (7 - c)) & 1 ? fgPixel : bgPixel;
+    }
+    tiles.push_back(t);
+    found = &tiles.back().image;
   }
-  *brush = QBrush(tile);
+  *brush = QBrush(*found);
   // Texture pixel (0, 0) lies where image column + patCol and row +
   // patRow are multiples of 8.
   v->p->setBrushOrigin(QPointF(-v->patCol, -v->patRow));
