@@ -1,7 +1,9 @@
 // The menu bar's state: which items are enabled and checked and how the
 // View items are titled, as the drawing, its selection and its view change.
+#include "drawprog/skclip.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skmenu.h"
+#include "drawprog/skobj.h"
 
 int16_t line_arrow_start, line_arrow_end;
 int16_t sel_menus_on = 1;
@@ -21,7 +23,12 @@ void doc_menus(int16_t active) {
   if (active != last_active && active) update_menu_bar();
   last_active = active;
   file_menus();
-  if (active) sel_menus();
+  if (active) {
+    sel_menus();
+    // Another program may have changed the clipboard while this one was
+    // in the background.
+    paste_menu();
+  }
   tool_menus();
 }
 
@@ -50,9 +57,10 @@ void sel_menus(void) {
   tool_menus();
 }
 
-// Paste follows the clipboard, which the program cannot read yet: the item
-// keeps the state the menu bar gives it.
-void paste_menu(void) {}
+void paste_menu(void) {
+  menu_enable(M_EDIT_PASTE, cb_format_avail(CBK_TEXT, NULL) || cb_format_avail(CBK_PICTURE, NULL) ||
+                                cb_format_avail(CBK_NAMED, QARD_FORMAT));
+}
 
 // Checks the one item of a table whose value equals value (none when
 // `none` is set).
@@ -63,21 +71,24 @@ static void check_table(const TAG_VALUE *table, int16_t value, int16_t none) {
 void tool_menus(void) {
   if (cur_doc == NULL || cur_doc->win == NULL) return;
   const DOC_TOOLS *t = &cur_doc->tools;
-  int16_t mixed = cur_doc->ngroups_sel > 0 || cur_doc->nsel > 1;
+  const int16_t mixed = cur_doc->ngroups_sel > 0 || cur_doc->nsel > 1;
+  PEN pen = t->pen;
+  int16_t brush = t->brush;
   FONT font = t->font;
   if (mixed) {
     font = cur_doc->sel_font;
     font.size = -1;
     line_arrow_start = line_arrow_end = 0;
+  } else if (cur_doc->nsel == 1) {
+    // The one selected object's own attributes, -1 where it has none.
+    obj_attributes(&pen, &brush, &font, &line_arrow_start, &line_arrow_end);
   } else {
-    // One selected object would show its own attributes; until objects can
-    // be selected the document's tools are what new shapes get.
     line_arrow_start = t->arrow_start == ARROW_HEAD;
     line_arrow_end = t->arrow_end == ARROW_HEAD;
   }
-  check_table(pen_width_table, t->pen.width, mixed);
-  check_table(pen_pattern_table, t->pen.pattern, mixed);
-  check_table(fill_table, t->brush, mixed);
+  check_table(pen_width_table, pen.width, mixed);
+  check_table(pen_pattern_table, pen.pattern, mixed);
+  check_table(fill_table, brush, mixed);
   set_font_menu(&font);
   check_table(tool_table, t->shape, 0);
   view_menus();

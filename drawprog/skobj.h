@@ -235,7 +235,7 @@ void draw_text_obj(OBJ *obj, int16_t whole);
 // picture-object template, or NULL after reporting a failure.
 OBJ *make_picture(OBJ *head);
 
-// ---- Edit commands and attributes (skobj) -------------------------------
+// ---- Edit commands and attributes (skedit, skedit_attr) -----------------
 
 // Attribute kinds of obj_retool, each one field of DOC_TOOLS.
 enum {
@@ -248,14 +248,35 @@ enum {
   RETOOL_FONT_SIZE = 6
 };
 
-// Applies one attribute of tools to every selected object; 1 when at least
-// one object was selected.  Restyling comes later: it answers 0.
+// Applies one attribute of tools to every selected object (which stays
+// selected, its area repainted); 1 when at least one object was selected,
+// so the document's own tools stay as they are.
 int16_t obj_retool(const DOC_TOOLS *tools, int16_t kind);
+// Applies it to one object: the pen width and pattern to every type, the
+// fill to the filled shapes, the arrow codes to lines and bent lines, the
+// font part of kinds 4..6 to text (whose box follows), and to each child
+// of a group (whose box follows).  The old and the new area are repainted.
+void retool_one(OBJ *obj, const DOC_TOOLS *tools, int16_t kind);
+// The attributes of the first selected object, for the menus' check marks:
+// its pen (-1, -1, -1 for text, pictures and groups), its fill (-1 for the
+// shapes without one), a text's font (else only font->size, set to -1),
+// and for lines and bent lines a flag per end that is 1 for an arrow head
+// (else 0).  With nothing selected: all -1, the font's size -1, flags 0.
+void obj_attributes(PEN *pen, int16_t *brush, FONT *font, int16_t *arrow_start_flag,
+                    int16_t *arrow_end_flag);
 
-// Edit commands on the selection that come later.  Do nothing.
+// Edit > Cut (cut 1) and Edit > Copy (0): the selected objects, groups
+// dissolved into their children, go to the clipboard from (0, 0); Cut
+// removes them from the drawing.
 void cut_or_copy(int16_t cut);
+// Edit > Paste: what the clipboard holds becomes one new group on top of
+// the drawing, its top-left corner at the (snapped) centre of the view,
+// selected.
 void obj_paste(void);
+// Edit > Clear: the selected objects are deleted, their area repainted.
 void clear_sel(void);
+// Edit > Convert to Bitmap: the selected objects become one picture object
+// of their box, on top of the drawing, selected.
 void to_bitmap(void);
 
 // ---- Edits: where every change of the drawing goes through (skobj_edit) ---
