@@ -39,6 +39,9 @@ void cut_or_copy(int16_t cut) {
   edit_begin();
   // Ending text entry may have taken the only object (an empty text).
   if (cur_doc->objs == NULL || cur_doc->nsel == 0) return;
+  // Copying gathers, bounds and moves copies, none of which changes the
+  // drawing.
+  const int16_t changed = cur_doc->changed;
   clip_group_empty();
   // Groups give their children: what goes out is never a nested group.
   group_build(&clip_group, 1, cut);
@@ -56,6 +59,7 @@ void cut_or_copy(int16_t cut) {
   }
   paste_menu();
   clip_group_empty();
+  if (!cut) cur_doc->changed = changed;
 }
 
 // The centre of the visible part of the page, on the grid when snapping
