@@ -70,7 +70,7 @@ TEST_P(Retool, ChangesWhatEachKindHasAndKeepsTheDocumentsTools) {
   EXPECT_EQ(memcmp(&before, &cur_doc->tools, sizeof before), 0);
   EXPECT_EQ(cur_doc->nsel, Count(cur_doc->objs));
   EXPECT_EQ(Count(cur_doc->handles), 8 * Count(cur_doc->objs));
-  OBJ *all[] = {k.arc,  k.oval,  k.scribble, k.polygon, k.bent, k.line,
+  OBJ *all[] = {k.arc,   k.oval,  k.scribble, k.polygon, k.bent, k.line,
                 k.wedge, k.rrect, k.rect,     k.text,    k.pic};
   for (OBJ *o : all) {
     SCOPED_TRACE(o->type);
@@ -203,7 +203,7 @@ TEST_F(Edit, AttributesOfEachKind) {
     OBJ *obj;
     bool pen, brush, font, arrows;
   } rows[] = {
-      {k.arc, true, false, false, false},     {k.oval, true, true, false, false},
+      {k.arc, true, false, false, false},      {k.oval, true, true, false, false},
       {k.scribble, true, false, false, false}, {k.polygon, true, true, false, false},
       {k.bent, true, false, false, true},      {k.line, true, false, false, true},
       {k.wedge, true, true, false, false},     {k.rrect, true, true, false, false},

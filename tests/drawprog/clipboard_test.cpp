@@ -161,8 +161,7 @@ TEST_F(Edit, AnImageTooLargeForAPictureIsOutOfMemory) {
   QImage img(900, 900, QImage::Format_RGB32);
   img.fill(Qt::black);
   OtherImage(img);
-  EXPECT_TRUE(RunWith([] { obj_paste(); }, ErrorAlert("Out of memory [b3].")))
-      << ScenarioMessage();
+  EXPECT_TRUE(RunWith([] { obj_paste(); }, ErrorAlert("Out of memory [b3]."))) << ScenarioMessage();
   EXPECT_EQ(cur_doc->objs, nullptr);
   // The clipboard is closed again: it opens as before.
   cb_open(0);
@@ -345,8 +344,7 @@ TEST_F(Edit, ASelectionTooLargeForTheClipboardIsAnAllocationError) {
     Rect(v, h, (int16_t)(v + 40), (int16_t)(h + 40));
   }
   select_all();
-  EXPECT_TRUE(
-      RunWith([] { cut_or_copy(0); }, ErrorAlert("Clipboard allocation error [1].")))
+  EXPECT_TRUE(RunWith([] { cut_or_copy(0); }, ErrorAlert("Clipboard allocation error [1].")))
       << ScenarioMessage();
   EXPECT_FALSE(cb_format_avail(CBK_NAMED, QARD_FORMAT));
   // The drawing is as it was; the clipboard is closed again.
