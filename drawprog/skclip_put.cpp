@@ -33,7 +33,7 @@ int16_t put_clipboard(const OBJ *first, PICTURE pic) {
   // The alerts wait until the clipboard is closed: other programs may ask
   // for it while the message box is up.
   const int16_t closed = cb_close();
-  if (alert != NULL) error(alert);
+  if (alert != NULL) error("%s", alert);
   if (alert != NULL || pic == 0) return 0;
   if (!closed) {
     error("Clipboard closing error.");

@@ -74,17 +74,11 @@ static POINT visible_centre(void) {
   return c;
 }
 
-void obj_paste(void) {
-  SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "obj_paste 0");
-  // The text being typed ends first: the pasted group goes on top, where
-  // typing would go on.
-  edit_begin();
+int16_t paste_objects(OBJ *chain) {
+  SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "paste_objects 1");
   clip_group_empty();
-  SK_ASSERT(clip_group.u.group.children == NULL, "obj_paste 1");
-  if (!get_clipboard(&clip_group.u.group.children) || clip_group.u.group.children == NULL) {
-    clip_group_empty();
-    return;
-  }
+  clip_group.u.group.children = chain;
+  if (chain == NULL) return 0;
   group_bound(&clip_group);
   // The pasted objects' top-left corner goes to the centre of the view.
   clip_group_move(top_left(&clip_group.bounds), visible_centre());
@@ -93,11 +87,27 @@ void obj_paste(void) {
   if (group == NULL) {
     clip_group_empty();
     error("Out of memory [a4].");
-    return;
+    return 0;
   }
   clip_group.u.group.children = NULL;  // the new group owns them now
   clip_group_empty();
   obj_select(group, 1);
+  return 1;
+}
+
+void obj_paste(void) {
+  SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "obj_paste 0");
+  // The text being typed ends first: the pasted group goes on top, where
+  // typing would go on.
+  edit_begin();
+  clip_group_empty();
+  SK_ASSERT(clip_group.u.group.children == NULL, "obj_paste 1");
+  OBJ *chain = NULL;
+  if (!get_clipboard(&chain)) {
+    chain_dispose(&chain);
+    return;
+  }
+  paste_objects(chain);
 }
 
 void clear_sel(void) {

@@ -273,6 +273,10 @@ void cut_or_copy(int16_t cut);
 // the drawing, its top-left corner at the (snapped) centre of the view,
 // selected.
 void obj_paste(void);
+// Paste's second half: the chain (in no list; taken over) becomes that
+// group.  0 when there is nothing to paste or no group could be made ("Out
+// of memory [a4].", the chain disposed of).
+int16_t paste_objects(OBJ *chain);
 // Edit > Clear: the selected objects are deleted, their area repainted.
 void clear_sel(void);
 // Edit > Convert to Bitmap: the selected objects become one picture object
