@@ -101,13 +101,13 @@ TEST_F(Edit, AFillWithALineAndARectangleSelectedChangesOnlyTheRectangle) {
   set_brsh(M_FILL_BLACK);
   EXPECT_EQ(rect->u.fill.brush, BRUSH_BLACK);
   EXPECT_EQ(memcmp(&line->u.pts, &line_was.u.pts, sizeof line->u.pts), 0);
-  EXPECT_EQ(cur_doc->tools.brush, default_fill);
+  EXPECT_EQ(by_value(cur_doc->tools.brush), default_fill);
   // Both stay selected.
   EXPECT_TRUE(line->sel && rect->sel);
   // With nothing selected the fill is the document's again.
   deselect_all();
   set_brsh(M_FILL_GRAY);
-  EXPECT_EQ(cur_doc->tools.brush, BRUSH_GRAY);
+  EXPECT_EQ(by_value(cur_doc->tools.brush), BRUSH_GRAY);
   EXPECT_EQ(rect->u.fill.brush, BRUSH_BLACK);
 }
 
@@ -121,12 +121,12 @@ TEST_F(Edit, LineEndsGiveTheSelectedLinesArrows) {
   t.arrow_end = ARROW_NONE;
   EXPECT_EQ(obj_retool(&t, RETOOL_ARROWS), 1);
   for (OBJ *o : {line, bent}) {
-    EXPECT_EQ(o->u.pts.arrow_start, ARROW_HEAD);
-    EXPECT_EQ(o->u.pts.arrow_end, ARROW_NONE);
+    EXPECT_EQ(by_value(o->u.pts.arrow_start), ARROW_HEAD);
+    EXPECT_EQ(by_value(o->u.pts.arrow_end), ARROW_NONE);
   }
   // An arrow head doubles a line's repaint margin.
   EXPECT_LE(line->inval.left, line->bounds.left - 150);
-  EXPECT_EQ(cur_doc->tools.arrow_start, ARROW_NONE);
+  EXPECT_EQ(by_value(cur_doc->tools.arrow_start), ARROW_NONE);
 }
 
 struct FontRow {
@@ -153,10 +153,10 @@ TEST_P(FontPart, TakesItsPartOfTheFont) {
   obj_retool(&tools, row.kind);
   const FONT &f = t->u.text.font;
   const bool face = row.kind == RETOOL_FONT_FACE;
-  EXPECT_EQ(by_value(f.family), face ? tools.font.family : was.family);
-  EXPECT_EQ(by_value(f.flags), face ? tools.font.flags : was.flags);
-  EXPECT_EQ(by_value(f.style), row.kind == RETOOL_FONT_STYLE ? 3 : was.style);
-  EXPECT_EQ(by_value(f.size), row.kind == RETOOL_FONT_SIZE ? 36 : was.size);
+  EXPECT_EQ(by_value(f.family), by_value(face ? tools.font.family : was.family));
+  EXPECT_EQ(by_value(f.flags), by_value(face ? tools.font.flags : was.flags));
+  EXPECT_EQ(by_value(f.style), by_value(row.kind == RETOOL_FONT_STYLE ? 3 : was.style));
+  EXPECT_EQ(by_value(f.size), by_value(row.kind == RETOOL_FONT_SIZE ? 36 : was.size));
 }
 INSTANTIATE_TEST_SUITE_P(Parts, FontPart, ::testing::ValuesIn(font_rows), OBJECTS_CASE_NAME);
 
