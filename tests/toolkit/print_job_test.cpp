@@ -192,6 +192,15 @@ TEST_F(PrintJob, ANormalJobPostsItsStatusesInOrderAndPrintsItsPages) {
   EXPECT_EQ(PdfInfo("JOB.PDF", "Pages"), "2");
   EXPECT_EQ(PdfInfo("JOB.PDF", "Title"), "C:\\DRAWINGS\\HOUSE.ARD");
   EXPECT_NE(PdfText("JOB.PDF").find("Page text"), std::string::npos);
+  // The next job counts its pages from 1 again.
+  script.pages = 1;
+  statuses.clear();
+  ASSERT_TRUE(Print("")) << Message();
+  const std::vector<std::string> one_page = {
+      "(Started Document)", "(Opening Printer)",  "(Starting Document)", "(Started Document)",
+      "(Starting Page 1)",  "(Finishing Page 1)", "(Ending Document)"};
+  EXPECT_EQ(statuses, one_page);
+  EXPECT_EQ(PdfInfo("JOB.PDF", "Pages"), "1") << "the second document replaced the first";
 }
 
 TEST_F(PrintJob, TheDialogShowsTheNameAndTheStatusWhileThePageIsDrawn) {
@@ -327,29 +336,32 @@ TEST_F(PrintJob, WindowsDeliverNoEventsWhileAJobRunsAndRepaintAfterwards) {
   ASSERT_NE(doc, nullptr);
   spine_pump();
   static WINDOW target;
-  static std::vector<RecordedEvent> during;
   target = doc;
+  // Repainted while the job runs, and sized (the window is disabled under
+  // the dialog, so the size comes as the window system would send it).
   qar_print_band_hook = [] {
+    WinPostMsg(target->hwnd, WM_SIZE, MPFROM2SHORT(10, 10), MPFROM2SHORT(200, 150));
     at_band();
     await_file("go");
   };
   ASSERT_TRUE(RunWith(
       [] {
         prog.events.clear();
-        invalidate_rect(target, nullptr);  // repainted during the job
+        invalidate_rect(target, nullptr);
         start_print_thread(scripted_print, 0);
-        during = prog.events;
         std::ofstream("DONE") << 1;
       },
       "await at-band\nwait 3\nsignal go\nawait DONE"))
       << Message();
-  bool update_during = false;
-  for (const RecordedEvent &e : during) update_during |= e.ev.type == E_UPDATE;
-  EXPECT_FALSE(update_during) << "the paint of the job's time came after it";
   spine_pump();
-  bool update_after = false;
-  for (const RecordedEvent &e : prog.events) update_after |= e.ev.type == E_UPDATE && e.win == doc;
+  bool update_after = false, size_after = false;
+  for (const RecordedEvent &e : prog.events) {
+    EXPECT_FALSE(e.printing) << "event " << e.ev.type << " delivered during the job";
+    update_after |= e.ev.type == E_UPDATE && e.win == doc;
+    size_after |= e.ev.type == E_SIZE && e.win == doc;
+  }
   EXPECT_TRUE(update_after) << "the remembered paint was delivered afterwards";
+  EXPECT_TRUE(size_after) << "the remembered size was delivered afterwards";
 }
 
 TEST_F(PrintJob, TextIsMeasuredAtThePrintersResolution) {
@@ -409,6 +421,16 @@ TEST_F(PrintJob, AWindowProcedureOnThePrintThreadIsAnInternalError) {
       {
         script.at_start = [] { QAR_WNDPROC(task_client(), WM_USER + 40, 0, 0); };
         Print("");
+      },
+      ::testing::ExitedWithCode(1), want);
+}
+
+TEST_F(PrintJob, APrinterContextLeftOpenIsAnInternalError) {
+  std::string want = "Internal QAR Error: " + std::to_string(ERR_PRINT_CONTEXT_LEFT_OPEN) + "-";
+  EXPECT_EXIT(
+      {
+        qar_print_dc = 1;  // a document of an earlier job never closed
+        start_print_thread(scripted_print, 0);
       },
       ::testing::ExitedWithCode(1), want);
 }

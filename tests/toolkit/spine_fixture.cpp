@@ -43,7 +43,7 @@ static int16_t cb_key_hook(int16_t, int16_t, QAR_MPARAM *mp1, QAR_MPARAM *mp2) {
   return 1;
 }
 static void cb_main_event(WINDOW win, EVENT *ev) {
-  prog.events.push_back(RecordedEvent{win, *ev});
+  prog.events.push_back(RecordedEvent{win, *ev, qar_print_running()});
   if (prog.on_event) prog.on_event(win, ev);
 }
 static int16_t cb_print_gateway(PRINT_FCN fn, int16_t a, int16_t b) { return fn(a, b); }

@@ -13,6 +13,7 @@
 struct RecordedEvent {
   WINDOW win;
   EVENT ev;
+  bool printing = false;  // delivered while a print job ran
 };
 
 struct SpineProgram {

@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include "platform/pmdos.h"
+#include "toolkit/print/internal.h"
 #include "toolkit/windows/internal.h"
 
 char qar_msg_text[512];
@@ -32,12 +33,16 @@ void fatal(const char *fmt, ...) {
   va_end(ap);
   dbg("fatal called -- %s", qar_msg_text);
   dbg(nullptr);
-  HWND owner = WinQueryFocus(HWND_DESKTOP, FALSE);
+  // The windows, the pointer and the fonts belong to the main thread: an
+  // error raised on the print thread leaves them to it (the layer writes
+  // the box's text to the debug output there) and only ends the process.
+  const bool main_thread = qar_on_main_thread();
+  HWND owner = main_thread ? WinQueryFocus(HWND_DESKTOP, FALSE) : 0;
   WinMessageBox(HWND_DESKTOP, owner ? owner : HWND_DESKTOP, qar_msg_text, "System Error", 0,
                 MB_OK | MB_ICONHAND | MB_SYSTEMMODAL);
-  qar_pointer_unhide();
+  if (main_thread) qar_pointer_unhide();
   qar_ev.in_fatal = 0;
-  qar_font_cache_release();
+  if (main_thread) qar_font_cache_release();
   qar_exit(1);
 }
 

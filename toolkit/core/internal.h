@@ -4,6 +4,8 @@
 #ifndef QAR_CORE_INTERNAL_H
 #define QAR_CORE_INTERNAL_H
 
+#include <atomic>
+
 #include "platform/pmwin.h"
 #include "toolkit/api.h"
 
@@ -15,8 +17,10 @@ APPL_RECORD *qar_appl(void);  // the program's record (never NULL after start)
 struct QarEventState {
   HAB hab;
   HMQ hmq;
-  bool init_done;        // events reach main_event only once set
-  int16_t in_fatal;      // no translation, no pumping while set
+  bool init_done;  // events reach main_event only once set
+  // No translation, no pumping while set; the print thread may raise a
+  // fatal error while the main thread reads it.
+  std::atomic<int16_t> in_fatal;
   int16_t control_busy;  // raised while a control's own procedure runs
   POINT last_where;      // last mouse event, for the trap timer's moves
   int16_t last_shift;
