@@ -1,10 +1,12 @@
 #!/bin/bash
-# The clipboard tests on a real X display: every ClipboardX11 test of the
-# toolkit's test program runs in a process of its own under one Xvfb, with
-# the xcb platform and xclip as the other program.
-# Usage: xvfb_clipboard.sh TOOLKIT_TESTS.  Exit 77: skipped.
+# The clipboard tests on a real X display: every test of a test program that
+# the filter names (by default the toolkit's ClipboardX11 tests) runs in a
+# process of its own under one Xvfb, with the xcb platform and xclip as the
+# other program.
+# Usage: xvfb_clipboard.sh TEST_PROGRAM [GTEST_FILTER].  Exit 77: skipped.
 set -u
 program=$1
+filter=${2:-ClipboardX11.*}
 for tool in xvfb-run xclip; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed"
@@ -13,11 +15,14 @@ for tool in xvfb-run xclip; do
 done
 inner='
   status=0
-  for t in $("$1" --gtest_list_tests --gtest_filter="ClipboardX11.*" | sed -n "s/^  //p"); do
-    QT_QPA_PLATFORM=xcb "$1" --gtest_filter="ClipboardX11.$t" || status=1
+  # A suite line ends in a dot; its tests follow indented (a parameterised
+  # one with a comment after its name).
+  for t in $("$1" --gtest_list_tests --gtest_filter="$2" |
+             awk "/^[^ ]/ { suite = \$1 } /^  / { print suite \$1 }"); do
+    QT_QPA_PLATFORM=xcb "$1" --gtest_filter="$t" || status=1
   done
   exit $status
 '
 # -a looks for a free display from a random start, so that two test scripts
 # started at the same moment do not both take the first free one.
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 640x480x24" bash -c "$inner" inner "$program"
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 640x480x24" bash -c "$inner" inner "$program" "$filter"

@@ -8,7 +8,8 @@
 # The script runs itself again inside the X server.  Exit 77: a tool is
 # missing (the test is skipped); any failure of a check exits 1.
 
-x11_tools="xvfb-run openbox xdotool xprop xwininfo import convert"
+# A script may name more tools before it sources this file.
+x11_tools="${x11_tools:-xvfb-run openbox xdotool xprop xwininfo import convert}"
 x11_failed=0
 
 fail() {
