@@ -9,11 +9,19 @@
 
 void gpiEdgesClear(GpiPS *ps) { ps->edges.clear(); }
 
+// Vertices are held to a 1/1024-pixel grid.  A figure's vertices are sums of
+// its position and small offsets (a wide line's half width, an arc's
+// radius), whose rounding depends on the position's size; on the grid the
+// same figure one row up (a taller window) covers the same pixels one row
+// up, and the row arithmetic below is exact.
+static double onGrid(double v) { return std::nearbyint(v * 1024.0) / 1024.0; }
+
 void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n) {
   if (n < 2) return;
   const double h1 = (double)t->height - 1;
   for (int i = 0; i < n; i++) {
-    const GpiPt &p = pts[i], &q = pts[(i + 1) % n];
+    const GpiPt p{onGrid(pts[i].x), onGrid(pts[i].y)};
+    const GpiPt q{onGrid(pts[(i + 1) % n].x), onGrid(pts[(i + 1) % n].y)};
     double r0 = h1 - p.y, r1 = h1 - q.y;
     if (r0 == r1 || !std::isfinite(r0) || !std::isfinite(r1) || !std::isfinite(p.x) ||
         !std::isfinite(q.x))

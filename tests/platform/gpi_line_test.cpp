@@ -187,3 +187,46 @@ TEST(GpiLine, InvisibleLinesStrokeNothing) {
   wideLine(c, 5, 2, 10, 18, 10);
   EXPECT_EQ(c.countInk(), 0);
 }
+
+// A figure at the same place from the top of a taller surface (a taller
+// window, whose bottom-up coordinates are larger) covers the same pixels:
+// the rounding of a wide line's corners does not depend on where it lies.
+// The figure is a bent line of a drawing whose joins once came out a pixel
+// different in windows of different heights.
+TEST(GpiLine, WideStrokesCoverTheSamePixelsWhereverTheyLie) {
+  // Top-down positions, as the toolkit gives them before its flip.
+  const POINTL figure[] = {{632, 126}, {619, 92}, {650, 123}, {637, 81}, {642, 108},
+                           {666, 82},  {666, 93}, {656, 111}, {643, 71}, {654, 109}};
+  const int n = sizeof figure / sizeof figure[0];
+  for (LONG join : {LINEJOIN_MITRE, LINEJOIN_BEVEL, LINEJOIN_ROUND}) {
+    QImage first;
+    for (int height : {1056, 1411, 1412, 1413, 1500, 4097}) {
+      GpiCanvas c(740, height);
+      GpiSetLineWidthGeom(c.hps, 5);
+      GpiSetLineJoin(c.hps, join);
+      POINTL pts[n];
+      for (int i = 0; i < n; i++) pts[i] = POINTL{figure[i].x, height - figure[i].y};
+      // As one figure with joins, and as the toolkit strokes a bent line:
+      // one segment at a time.
+      GpiBeginPath(c.hps, 1);
+      c.move(pts[0].x, pts[0].y);
+      GpiPolyLine(c.hps, n - 1, pts + 1);
+      GpiEndPath(c.hps);
+      GpiStrokePath(c.hps, 1, 0);
+      for (int i = 0; i + 1 < n; i++) {
+        GpiBeginPath(c.hps, 1);
+        c.move(pts[i].x + 40, pts[i].y);
+        c.line(pts[i + 1].x + 40, pts[i + 1].y);
+        GpiEndPath(c.hps);
+        GpiStrokePath(c.hps, 1, 0);
+      }
+      QImage top = c.surface.image.copy(600, 60, 120, 80);
+      if (first.isNull()) {
+        first = top;
+        EXPECT_GT(c.countInk(), 500);
+      } else {
+        EXPECT_EQ(top, first) << "join " << join << ", height " << height;
+      }
+    }
+  }
+}
