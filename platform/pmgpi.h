@@ -52,6 +52,7 @@ typedef LONG FIXED; /* 16.16 fixed point */
 #define GPIERR_NO_PRINTER 0x3014     /* no such print-system destination */
 #define GPIERR_PRINT_STATE 0x3015  /* a printer escape out of order, or drawing with no document */
 #define GPIERR_PRINT_OUTPUT 0x3016 /* the printer's output cannot be written or sent */
+#define GPIERR_WRITE_FAILED 0x3018 /* a file could not be written */
 
 /* The code of the last failed graphics call of this thread (GPIERR_NONE
  * after a success is not guaranteed: only failures set it). */
@@ -351,6 +352,15 @@ HBITMAP GpiLoadBitmap(HPS hps, HMODULE mod, USHORT id, LONG cx, LONG cy);
 BOOL GpiQueryBitmapParameters(HBITMAP hbm, BITMAPINFOHEADER *phdr);
 /* Fails while the bitmap carries a local identifier. */
 BOOL GpiDeleteBitmap(HBITMAP hbm);
+/* Writes the pixels of a bitmap as a PNG file to path, a host file name
+ * (UTF-8, the host's own spelling, not the DOS view of pmdos.h); fit > 0
+ * first scales the picture smoothly to fit fit x fit pixels, keeping its
+ * proportions (each side at least one pixel).  The file is written beside
+ * its name and renamed onto it once complete, so a failed write leaves no
+ * partial file, and an older file of that name as it was.  FALSE on
+ * failure (GPIERR_WRITE_FAILED, with the reason in the error information's
+ * text). */
+BOOL PmGpiSaveBitmapPng(HBITMAP hbm, const char *path, LONG fit);
 
 /* ---- Opening device contexts ---------------------------------------------- */
 /* DevOpenDC opens a memory device context or a printer's.

@@ -593,6 +593,14 @@ LONG WinQuerySysValue(HWND hwndDesktop, SHORT index);
 ERRINFO *WinGetErrorInfo(HAB hab);
 BOOL WinFreeErrorInfo(ERRINFO *perr);
 ULONG WinGetLastError(HAB hab);
+/* Working without a screen, for a process that works from its command line
+ * and must show nothing.  Called before WinInitialize: Qt's offscreen
+ * platform serves when no display is named (none of QT_QPA_PLATFORM,
+ * DISPLAY and WAYLAND_DISPLAY is set), the screen's resolution becomes dpi
+ * pixels per inch (24 to 1200; 0 keeps the configured one), and
+ * WinMessageBox shows no box: it hands caption and text to sink (which may
+ * be NULL) and answers the box's first button.  For the whole process. */
+void PmSetHeadless(LONG dpi, void (*sink)(const char *caption, const char *text));
 /* The debug output channel (standard error, or the file QAR_DEBUG_OUTPUT names). */
 void PmDebugOutput(const char *text);
 /* Records error information for the calling thread (used by every part of

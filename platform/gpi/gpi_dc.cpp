@@ -68,7 +68,15 @@ extern "C" BOOL DevCloseDC(HDC hdc) {
   return TRUE;
 }
 
+// A resolution chosen by the process (a headless export), 0 when none.
+static int chosenDpi = 0;
+
+void PmGpiSetScreenDpi(int dpi) {
+  if (dpi >= 24 && dpi <= 1200) chosenDpi = dpi;
+}
+
 int gpiScreenDpi() {
+  if (chosenDpi) return chosenDpi;
   static const int dpi = [] {
     const char *s = getenv("QAR_SCREEN_DPI");
     if (s && *s) {

@@ -56,6 +56,7 @@ static const char *errorText(ULONG code) {
       {GPIERR_NO_PRINTER, "graphics: no such printer"},
       {GPIERR_PRINT_STATE, "graphics: printer escape out of order, or no document open"},
       {GPIERR_PRINT_OUTPUT, "graphics: the printer's output cannot be written or sent"},
+      {GPIERR_WRITE_FAILED, "graphics: the file could not be written"},
   };
   for (const auto &t : texts)
     if (t.code == code) return t.text;

@@ -30,6 +30,9 @@ unsigned int PmGpiOpenSurfaceDC(PmSurface *surface);
 // Forgets every device context and presentation space bound to the surface
 // (its window is being destroyed).
 void PmGpiSurfaceGone(PmSurface *surface);
+// The screen's resolution in pixels per inch from now on (24 to 1200; other
+// values are ignored), set for a headless process before anything draws.
+void PmGpiSetScreenDpi(int dpi);
 // For the clipboard (gpi_bitmap_image.cpp): a 24-bit bitmap of an image,
 // transparent parts on white (0 when too large or out of memory), and the
 // pixels of a bitmap (a null image for a bad handle).

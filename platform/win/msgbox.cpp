@@ -1,6 +1,7 @@
 // Message boxes and the alarm.  A box can be answered without being shown:
-// by the automation's hook, or by QAR_AUTO_MSGBOX (ok, cancel, yes, no,
-// retry, or default for the box's first button) for unattended runs.
+// by the automation's hook, by QAR_AUTO_MSGBOX (ok, cancel, yes, no, retry,
+// or default for the box's first button) for unattended runs, and in a
+// headless process (PmSetHeadless), which answers the first button.
 #include <strings.h>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,7 @@ extern "C" USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, const char *tex
     return MBID_ERROR;
   }
   if (wm.msgBoxHook) return wm.msgBoxHook(text, caption, flStyle);
+  if (WmHeadlessBox(caption, text)) return kButtons[buttons][0];
   const char *env = getenv("QAR_AUTO_MSGBOX");
   if (env && *env) return AutoAnswer(env, buttons);
   HWND owner = WmGet(hwndOwner) ? hwndOwner : (WmGet(hwndParent) ? hwndParent : 0);

@@ -145,6 +145,12 @@ struct WmState {
 
 extern WmState wm;
 
+// ---- headless.cpp ------------------------------------------------------------
+// In a headless process: hands the box's caption and text to the sink set
+// by PmSetHeadless and answers true (the box is not shown); else false.
+bool WmHeadlessBox(const char *caption, const char *text);
+bool WmIsHeadless(void);  // PmSetHeadless was called
+
 // ---- window.cpp ------------------------------------------------------------
 WmWindow *WmGet(HWND hwnd);                     // null (no error) for stale or special handles
 WmWindow *WmCheck(HWND hwnd, const char *who);  // records an error when missing

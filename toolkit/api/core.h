@@ -18,6 +18,8 @@ int16_t dllmain(const CALLBACK_TABLE *table, const char *cmdline, const VERSION_
 /* Ends the program: appl_cleanup (if initialisation completed), printing
  * and clipboard ended, font cache released, exit status 0. */
 void terminate(void) __attribute__((noreturn));
+/* Ends the program as terminate does, with exit status `status`. */
+void terminate_status(int16_t status) __attribute__((noreturn));
 /* Called while handling E_QUIT to confirm the quit. */
 void quit_ok(void);
 /* Handles every message already queued, then returns. */
@@ -32,6 +34,19 @@ void release_mouse(void);
 uintptr_t QAR_WNDPROC(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2);
 uintptr_t DOCFRAMEWNDPROC(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2);
 uintptr_t CONTROLWNDPROC(uint32_t hwnd, uint16_t msg, uintptr_t mp1, uintptr_t mp2);
+
+/* ---- Working without a screen --------------------------------------------
+ * set_headless, called before dllmain, makes the run headless, for work
+ * from the command line: Qt's offscreen platform serves when no display is
+ * named, and the screen's resolution is dpi pixels per inch (24 to 1200; 0
+ * keeps the configured one).  The toolkit puts nothing on the screen before
+ * appl_init returns, and a headless program never lets it return (it ends
+ * with terminate_status).  Alerts, notes, questions, msg, fatal messages
+ * and message boxes show nothing: each hands its text to sink (NULL drops
+ * it; ending is 1 when the process ends right after, as after fatal) and
+ * answers its first button. */
+typedef void (*ALERT_SINK)(const char *text, int16_t ending);
+void set_headless(int16_t dpi, ALERT_SINK sink);
 
 /* ---- Errors and the debug log ------------------------------------------ */
 /* "Internal QAR Error: <number>-<build id>", then as fatal. */

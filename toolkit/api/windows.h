@@ -58,6 +58,25 @@ void close_window(WINDOW win);
  * window's client area). */
 void move_window(WINDOW win, const RECT *rect);
 
+/* ---- Image windows ------------------------------------------------------------
+ * A window without a screen window, for drawing a picture to a file:
+ * drawing into it (with it the current window) goes into a white image of
+ * width x height pixels at the screen's resolution, exactly as it would go
+ * into a window's client area of that size.  Its type is WT_PRINT; it is
+ * never listed and gets no events; close_window frees it.  NULL when the
+ * image cannot be had: a side outside 1..16384 (QERR_RANGE) or no memory
+ * (QERR_MEMORY). */
+WINDOW new_image_window(int16_t width, int16_t height);
+/* Writes the image as a PNG file to path, a host file name (UTF-8, the
+ * host's own spelling, not the program's text); fit > 0 first scales it
+ * smoothly to fit fit x fit pixels, keeping its proportions.  The file is
+ * written beside its name and renamed onto it when complete, so a failure
+ * leaves no partial file and an older file of the name as it was.  1
+ * written; 0 not (QERR_RANGE, the reason in the window system's error
+ * information).  Internal error 41110 for a window that is no image
+ * window. */
+int16_t save_image_window(WINDOW win, const char *path, int16_t fit);
+
 /* ---- Queries and setters --------------------------------------------------- */
 RECT *get_client_rect(WINDOW win, RECT *rect); /* (0, 0, height, width) */
 int16_t get_window_type(WINDOW win);           /* WT_TASK for NULL */

@@ -36,10 +36,13 @@ void fatal(const char *fmt, ...) {
   // The windows, the pointer and the fonts belong to the main thread: an
   // error raised on the print thread leaves them to it (the layer writes
   // the box's text to the debug output there) and only ends the process.
+  // A headless run hands the text to its sink instead of a box.
   const bool main_thread = qar_on_main_thread();
-  HWND owner = main_thread ? WinQueryFocus(HWND_DESKTOP, FALSE) : 0;
-  WinMessageBox(HWND_DESKTOP, owner ? owner : HWND_DESKTOP, qar_msg_text, "System Error", 0,
-                MB_OK | MB_ICONHAND | MB_SYSTEMMODAL);
+  if (!qar_headless_alert(qar_msg_text, true)) {
+    HWND owner = main_thread ? WinQueryFocus(HWND_DESKTOP, FALSE) : 0;
+    WinMessageBox(HWND_DESKTOP, owner ? owner : HWND_DESKTOP, qar_msg_text, "System Error", 0,
+                  MB_OK | MB_ICONHAND | MB_SYSTEMMODAL);
+  }
   if (main_thread) qar_pointer_unhide();
   qar_ev.in_fatal = 0;
   if (main_thread) qar_font_cache_release();
@@ -55,6 +58,7 @@ int16_t msg(const char *fmt, ...) {
     qar_msg_text[0] = '\0';
   }
   va_end(ap);
+  if (qar_headless_alert(qar_msg_text, false)) return MBID_OK;
   USHORT answer =
       WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, qar_msg_text, "Alert (Cancel exits program)", 0,
                     MB_OKCANCEL | MB_ICONEXCLAMATION);

@@ -33,7 +33,13 @@ struct QarEventState {
   bool pending_busy;    // pending notifications are being delivered
   bool quit_confirmed;  // quit_ok was called during E_QUIT
   char class_name[10];  // string 9011
+  // set_headless: nothing is shown, alerts go to the sink instead.
+  bool headless;
+  ALERT_SINK headless_sink;
 };
+// In a headless run: hands the toolkit's message text to the sink and
+// answers true; else false (the caller shows it).
+bool qar_headless_alert(const char *text, bool ending);
 extern QarEventState qar_ev;
 
 // The program's resources the toolkit loads by id: the task frame's menu

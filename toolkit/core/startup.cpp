@@ -139,11 +139,13 @@ int16_t dllmain(const CALLBACK_TABLE *table, const char *cmdline, const VERSION_
   return 0;
 }
 
-void terminate(void) {
+void terminate(void) { terminate_status(0); }
+
+void terminate_status(int16_t status) {
   qar_pointer_unhide();
   if (qar_ev.init_done && qar_cb.appl_cleanup) qar_cb.appl_cleanup();
   qar_print_end();
   qar_clipboard_close();
   qar_font_cache_release();
-  qar_exit(0);
+  qar_exit((USHORT)status);
 }

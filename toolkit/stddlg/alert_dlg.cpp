@@ -53,6 +53,8 @@ int16_t alert_run(int16_t rid, const char *b1, const char *b2, const char *b3) {
   qar_alert.button[1] = b2;
   qar_alert.button[2] = b3;
   qar_alert.result = -1;
+  // Headless: the first answer, as Enter on the default button gives.
+  if (qar_headless_alert(qar_msg_text, false)) return ALERT_BTN_TOP;
   if (!new_dialog(WT_MODAL, rid, _CB_QAR_ALERT, 0)) qar_interr(ERR_STDDLG_ALERT_DIALOG);
   return qar_alert.result;
 }

@@ -15,6 +15,7 @@ int16_t error(const char *fmt, ...) {
   va_start(ap, fmt);
   alert_format(fmt, ap);
   va_end(ap);
+  if (qar_headless_alert(qar_msg_text, false)) return 1;
   if (!nested) {
     alert_run(RID_ALERT_ERROR, "OK", nullptr, nullptr);
     return 1;

@@ -8,7 +8,9 @@ void win_free_record(WINDOW w) {
   if (w->tag == TAG_RETIRED) return;
   if (!win_is_live(w)) qar_interr(ERR_WINDOW_FREE_NOT_LIVE);
   if (get_cur_window_raw() == w) set_cur_window(nullptr);
-  if (!win_is_control(w) && w != qar_task_win && w->ps) {
+  if (w->image) {
+    image_window_free(w);
+  } else if (!win_is_control(w) && w != qar_task_win && w->ps) {
     wps_remove_clip(w->ps, &w->clip_rgn);
     wps_destroy(w->ps);
     w->ps = 0;

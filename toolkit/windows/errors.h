@@ -61,6 +61,7 @@ enum : uint16_t {
   ERR_WINDOW_SCROLL_POS_NOT_BAR = 41099,         // selector 2 on a window that is no scroll bar
   ERR_WINDOW_SCROLL_POS_NO_FRAME_BAR = 41100,    // the frame's scroll bar is missing
   ERR_WINDOW_SCROLL_RANGE_NO_FRAME_BAR = 41103,  // the frame's scroll bar is missing
+  ERR_WINDOW_NOT_IMAGE = 41110,                  // save_image_window of no image window
 };
 
 #endif

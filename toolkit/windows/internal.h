@@ -52,6 +52,8 @@ struct WINDOW_RCD {
   void *disabled_list;  // dialogs: windows disabled while a modal dialog runs
   // Beyond the fields above: the clip region made from `clip` in ps.
   HRGN clip_rgn;
+  // An image window: the bitmap its memory presentation space draws into.
+  HBITMAP image;
 };
 
 // ---- Global window state --------------------------------------------------
@@ -142,6 +144,10 @@ void caret_pump_show(bool hidden);  // ... and shows it again at its end
 void qar_pointer_for(WINDOW w);     // mouse moved over w: put up its pointer
 void qar_pointer_unhide(void);      // show the pointer obscure_cursor hid
 void qar_pointer_reset(void);       // wait cursor over: the task window's pointer
+
+// ---- Image windows (toolkit/windows/image.cpp) -------------------------------------
+// Releases an image window's presentation space, device and bitmap.
+void image_window_free(WINDOW w);
 
 // ---- Dialogs (built with the dialog engine) ----------------------------------------
 void dialog_close(WINDOW dlg);  // closes a dialog record

@@ -113,8 +113,11 @@ int16_t win_width(WINDOW w) {
     return (int16_t)(cx > 32766 ? 32766 : cx);
   }
   RECTL r;
-  if (!w->hwnd || !WinQueryWindowRect(w->hwnd, &r)) return 0;
-  return (int16_t)(r.xRight - r.xLeft);
+  if (w->hwnd) return WinQueryWindowRect(w->hwnd, &r) ? (int16_t)(r.xRight - r.xLeft) : 0;
+  // A window without a screen window (an image): its device's width.
+  LONG cx = 0;
+  if (!w->ps || !DevQueryCaps(GpiQueryDevice(w->ps), CAPS_WIDTH, 1, &cx)) return 0;
+  return (int16_t)(cx > INT16_MAX ? INT16_MAX : cx < 0 ? 0 : cx);
 }
 
 WINDOW win_parent(WINDOW w) {
