@@ -1,8 +1,4 @@
-// main: joins the arguments into one command line and starts the toolkit.
-#include "drawprog/skmain.h"
-#include "toolkit/api.h"
+// main: the command line decides between the drawing window and an export.
+#include "drawprog/skexport.h"
 
-int main(int argc, char **argv) {
-  dllmain(&callback_table, join_args(argc, argv), &version_record);
-  return 0;
-}
+int main(int argc, char **argv) { return cli_main(argc, argv); }

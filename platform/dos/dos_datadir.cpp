@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,16 @@
 #ifndef QAR_INSTALL_DATADIR
 #define QAR_INSTALL_DATADIR ""
 #endif
+#ifndef QAR_RELATIVE_DATADIR
+#define QAR_RELATIVE_DATADIR ""
+#endif
 
 namespace {
 
 // The folders in the order they are searched: the setting alone when it is
-// given, else the executable's own folder and the installed data folder.
+// given, else the executable's own folder, the data folder beside it as an
+// installation into any prefix places it (bin/../share/qardraw), and the
+// data folder of the configured prefix.
 std::vector<std::string> DataFolders() {
   std::vector<std::string> folders;
   const char *env = getenv("QAR_DATA_DIR");
@@ -30,7 +36,13 @@ std::vector<std::string> DataFolders() {
   if (n > 0) {
     std::string path(exe, size_t(n));
     size_t cut = path.rfind('/');
-    if (cut != std::string::npos) folders.push_back(cut == 0 ? "/" : path.substr(0, cut));
+    if (cut != std::string::npos) {
+      std::string dir = cut == 0 ? "/" : path.substr(0, cut);
+      folders.push_back(dir);
+      if (QAR_RELATIVE_DATADIR[0])
+        folders.push_back(
+            (std::filesystem::path(dir) / QAR_RELATIVE_DATADIR).lexically_normal().string());
+    }
   }
   if (QAR_INSTALL_DATADIR[0]) folders.push_back(QAR_INSTALL_DATADIR);
   return folders;

@@ -1,5 +1,6 @@
 // The program's data folders: the setting alone when it is given, else the
-// executable's folder and then the installed data folder.
+// executable's folder, the data folder beside it as installed into any
+// prefix, and then the configured one.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -39,18 +40,22 @@ TEST_F(DataDir, TheSettingAloneWhenItIsGiven) {
   EXPECT_EQ(rc, DOSERR_PATH_NOT_FOUND);
 }
 
-TEST_F(DataDir, ElseTheProgramsFolderThenTheInstalledOne) {
+TEST_F(DataDir, ElseTheProgramsFolderThenTheInstalledOnes) {
   unsetenv("QAR_DATA_DIR");
   char exe[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   ASSERT_GT(n, 0);
   std::string path(exe, size_t(n));
+  std::string dir = path.substr(0, path.rfind('/'));
   USHORT rc;
-  EXPECT_EQ(Folder(0, &rc), DosOf(path.substr(0, path.rfind('/'))));
-  std::string installed = Folder(1, &rc);
+  EXPECT_EQ(Folder(0, &rc), DosOf(dir));
+  // bin/../share/qardraw of the program's own prefix, whatever it is.
+  std::string prefix = dir.substr(0, dir.rfind('/'));
+  EXPECT_EQ(Folder(1, &rc), DosOf(prefix + "/share/qardraw"));
+  std::string installed = Folder(2, &rc);
   EXPECT_EQ(rc, DOSERR_NONE);
   EXPECT_NE(installed.find("qardraw"), std::string::npos) << installed;
-  Folder(2, &rc);
+  Folder(3, &rc);
   EXPECT_EQ(rc, DOSERR_NO_MORE_FILES);
   char small[4];
   EXPECT_EQ(PmQueryDataDir(0, small, sizeof small), DOSERR_BUFFER_OVERFLOW);
