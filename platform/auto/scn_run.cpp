@@ -363,6 +363,10 @@ bool Load(ScnRunner *r, const char *text, size_t len, const std::string &name) {
 void Install(ScnRunner *r) {
   MakeTimers();
   r->state = SCN_RUNNING;
+  // A timeout that opens the scenario covers the program's start too (a
+  // program that reads a large file before its first idle round).
+  if (!r->script.steps.empty() && r->script.steps[0].verb == SCN_TIMEOUT)
+    r->timeoutSeconds = r->script.steps[0].n[0];
   PmSetIdleHook(IdleHook);
   PmSetExitHook(ExitHook);
   ScnInstallMsgBoxHook(true);

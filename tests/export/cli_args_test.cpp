@@ -9,9 +9,11 @@
 
 namespace {
 
+// The job, with what it points to (into the arguments) copied out.
 struct Parsed {
   EXPORT_JOB job;
   std::vector<std::string> files;
+  std::string out, dir;  // "<none>" when not given
 };
 
 Parsed Parse(std::vector<std::string> args) {
@@ -21,6 +23,9 @@ Parsed Parse(std::vector<std::string> args) {
   Parsed p;
   cli_parse((int)argv.size(), argv.data(), &p.job);
   for (int i = 0; i < p.job.files; i++) p.files.push_back(p.job.file[i]);
+  p.out = p.job.out ? p.job.out : "<none>";
+  p.dir = p.job.dir ? p.job.dir : "<none>";
+  p.job.out = p.job.dir = NULL;
   cli_release(&p.job);
   return p;
 }
@@ -113,8 +118,8 @@ TEST(CommandLine, ReadsAnExport) {
     EXPECT_EQ(p.job.dpi, c.dpi);
     EXPECT_EQ(p.job.zoom, c.zoom);
     EXPECT_EQ(p.job.thumbnail, c.thumbnail);
-    EXPECT_STREQ(p.job.out, c.out);
-    EXPECT_STREQ(p.job.dir, c.dir);
+    EXPECT_EQ(p.out, c.out ? c.out : "<none>");
+    EXPECT_EQ(p.dir, c.dir ? c.dir : "<none>");
   }
 }
 

@@ -58,7 +58,8 @@ TEST_F(ExportTest, PngIsTheWindowsPicture) {
     SCOPED_TRACE(shapes);
     NEED_DRAWING(drawing, shapes);
     std::string title = "QAR-Draw - MIX-" + std::to_string(shapes) + ".ARD";
-    Write("snap.scn", "expect-window \"" + title + "\"\nsnapshot \"" + title +
+    // Reading and drawing 100,000 shapes takes long in the sanitizer's build.
+    Write("snap.scn", "timeout 900\nexpect-window \"" + title + "\"\nsnapshot \"" + title +
                           "\" window.png\nexpect-exit 0\nmenu 268\nend\n");
     QardrawRun w = Run({drawing}, {"QAR_SCENARIO=" + Path("snap.scn"),
                                    "QT_QPA_PLATFORM=offscreen:configfile=" + Path("screen.json")});

@@ -178,6 +178,28 @@ TEST_F(RunnerTest, LoopThatDoesNotRunTheQueueTimesOut) {
             "does not run the queue)");
 }
 
+// A timeout that opens the scenario holds from its start: a program busy
+// before its first idle round (reading a large file) is held to it, not to
+// the default of 60 s.
+TEST_F(RunnerTest, AnOpeningTimeoutCoversTheStart) {
+  g_onInput = [](HWND, USHORT msg, MPARAM, MPARAM) {
+    if (msg != WM_BUTTON1DOWN) return;
+    QEventLoop loop;
+    QTimer poll, limit;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (PmAutoResult()->status == PMAUTO_FAILED) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, [&] { loop.quit(); });
+    poll.start(20);
+    limit.start(5000);
+    loop.exec();
+  };
+  // Busy before the runner's first idle round.
+  WinPostMsg(client, WM_BUTTON1DOWN, MPFROM2SHORT(5, 5), 0);
+  EXPECT_FALSE(Run("timeout 1\nexpect-window Runner\n"));
+  EXPECT_NE(Message().find("within 1 s, found no idle round"), std::string::npos) << Message();
+}
+
 TEST_F(RunnerTest, CloseAsksTheClient) {
   ASSERT_TRUE(Run("close Runner\n")) << Message();
   EXPECT_EQ(Logged(WM_CLOSE).size(), 1u);
