@@ -142,9 +142,12 @@ const std::string a250 = std::string(250, 'a');
 const TextRow text_rows[] = {
     {"three lines", "one\ntwo\nthree\n", {"one", "two", "three"}},
     {"the last line without its end", "one\ntwo\nthree", {"one", "two", "three"}},
-    {"lines ended by carriage return and line feed", "one\r\ntwo\r\nthree", {"one", "two", "three"}},
+    {"lines ended by carriage return and line feed",
+     "one\r\ntwo\r\nthree",
+     {"one", "two", "three"}},
     {"a 250-character line keeps 200", "", {std::string(200, 'a'), "two", "three"}},
-    {"characters outside code page 850", "caf\xC3\xA9 \xE2\x82\xAC\n\xE4\xB8\xAD\xE6\x96\x87\nok",
+    {"characters outside code page 850",
+     "caf\xC3\xA9 \xE2\x82\xAC\n\xE4\xB8\xAD\xE6\x96\x87\nok",
      {"caf\x82 ?", "??", "ok"}},
 };
 OBJECTS_PRINTS_NAME(TextRow)
@@ -153,7 +156,8 @@ class TextX11 : public ClipboardProgramX11, public ::testing::WithParamInterface
 
 TEST_P(TextX11, PastesAsOneTextObjectPerLine) {
   const TextRow &row = GetParam();
-  const QByteArray utf8 = *row.utf8 ? QByteArray(row.utf8) : QByteArray((a250 + "\ntwo\nthree").c_str());
+  const QByteArray utf8 =
+      *row.utf8 ? QByteArray(row.utf8) : QByteArray((a250 + "\ntwo\nthree").c_str());
   Put(utf8, "UTF8_STRING");
   paste_menu();
   EXPECT_TRUE(PasteEnabled());
@@ -203,7 +207,8 @@ TEST_F(ClipboardProgramX11, APngPastesAsOnePictureItsSizeIndependentOfTheZoom) {
     int ink = 0;
     for (int y = 0; y < 20; y++)
       for (int x = 0; x < 48; x++) {
-        const bool paper = (d[PICTURE_HEADER_SIZE + (19 - y) * row_bytes + x / 8] >> (7 - x % 8)) & 1;
+        const bool paper =
+            (d[PICTURE_HEADER_SIZE + (19 - y) * row_bytes + x / 8] >> (7 - x % 8)) & 1;
         EXPECT_EQ(!paper, y == 9 && x >= 4 && x < 44) << x << "," << y;
         ink += !paper;
       }
