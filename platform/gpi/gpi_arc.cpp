@@ -38,6 +38,14 @@ extern "C" LONG GpiFullArc(HPS hps, LONG control, FIXED multiplier) {
       gpiSetError(GPIERR_TOO_LARGE);
       return GPI_ERROR;
     }
+    if (axisAligned(ps->arc) && !ps->flat.empty()) {
+      GpiFigure &f = ps->pathFigs.back();
+      f.curve = GpiFigure::CURVE_ELLIPSE;
+      f.x0 = c.x;
+      f.y0 = c.y;
+      f.rh = ps->arc.lP * m;
+      f.rv = ps->arc.lQ * m;
+    }
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;

@@ -28,6 +28,21 @@ void gpiBoxOutline(GpiPS *ps, POINTL a, POINTL b, LONG hround, LONG vround,
   for (const Corner &c : corners) gpiFlattenEllipse(rh, rv, 0, 0, c.cx, c.cy, c.start, 90, out);
 }
 
+void gpiBoxCurve(POINTL a, POINTL b, LONG hround, LONG vround, GpiFigure *f) {
+  const double l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+  const double bt = std::min(a.y, b.y), tp = std::max(a.y, b.y);
+  const double rh = std::min(std::fabs((double)hround), r - l) / 2;
+  const double rv = std::min(std::fabs((double)vround), tp - bt) / 2;
+  if (rh <= 0 || rv <= 0) return;  // four corners are the box already
+  f->curve = GpiFigure::CURVE_ROUND_BOX;
+  f->x0 = l;
+  f->y0 = tp;
+  f->x1 = r;
+  f->y1 = bt;
+  f->rh = rh;
+  f->rv = rv;
+}
+
 extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hround, LONG vround) {
   GpiPS *ps = gpiPS(hps);
   if (!ps) return GPI_ERROR;
@@ -38,6 +53,7 @@ extern "C" LONG GpiBox(HPS hps, LONG control, const POINTL *pptlCorner, LONG hro
     gpiBoxOutline(ps, a, b, hround, vround, &ps->flat);
     if (!gpiPathClosedFigure(ps, ps->flat.data(), (int)ps->flat.size()))
       return gpiFail(GPIERR_TOO_LARGE, GPI_ERROR);
+    gpiBoxCurve(a, b, hround, vround, &ps->pathFigs.back());
     return GPI_OK;
   }
   if (!gpiDrawPS(hps)) return GPI_ERROR;

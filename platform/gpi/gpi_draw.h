@@ -102,6 +102,9 @@ inline GpiPt gpiPt(POINTL p) { return GpiPt{(double)p.x, (double)p.y}; }
 // Points of a box outline (device coordinates), counter-clockwise.
 void gpiBoxOutline(GpiPS *ps, POINTL a, POINTL b, LONG hround, LONG vround,
                    std::vector<GpiPt> *out);
+// Marks a path figure recorded from a box with rounded corners as that
+// curve (nothing for a box with square corners).
+void gpiBoxCurve(POINTL a, POINTL b, LONG hround, LONG vround, GpiFigure *f);
 // Line bookkeeping shared by lines and arcs: draws a cosmetic line from the
 // current position to p (when t is not null) and moves there.
 void gpiLineTo(GpiPS *ps, GpiTarget *t, const GpiInk *ink, POINTL p);

@@ -59,6 +59,12 @@ struct GpiPt {
 struct GpiFigure {
   int first, count;
   bool closed;
+  // A figure recorded from an axis-aligned full arc or a rounded box keeps
+  // its curve (device coordinates) beside its flattened points, so a
+  // stroke on paper draws the curve itself: x0, y0 the centre or a corner,
+  // x1, y1 the other corner, rh, rv the radii.
+  enum : uint8_t { CURVE_NONE, CURVE_ELLIPSE, CURVE_ROUND_BOX } curve = CURVE_NONE;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, rh = 0, rv = 0;
 };
 struct GpiCross {
   double x;  // where a scan row crosses an edge

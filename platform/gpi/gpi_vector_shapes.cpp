@@ -47,6 +47,25 @@ QPainterPath BoxPath(QRectF pixels, double rh, double rv) {
   return path;
 }
 
+// A figure of a path as a stroke draws it: the curve it was recorded from
+// when it keeps one (a few curve segments instead of a hundred lines),
+// else its points.
+void AddStrokedFigure(const GpiVec *v, QPainterPath *path, const GpiPS *ps, const GpiFigure &f) {
+  if (f.curve == GpiFigure::CURVE_ELLIPSE) {
+    path->addEllipse(gpiVecCentre(v, f.x0, f.y0), f.rh, f.rv);
+    return;
+  }
+  if (f.curve == GpiFigure::CURVE_ROUND_BOX) {
+    const QRectF box(gpiVecCentre(v, f.x0, f.y0), gpiVecCentre(v, f.x1, f.y1));
+    path->addRoundedRect(box, f.rh, f.rv);
+    return;
+  }
+  const GpiPt *pts = ps->pathPts.data() + f.first;
+  path->moveTo(gpiVecCentre(v, pts[0].x, pts[0].y));
+  for (int i = 1; i < f.count; i++) path->lineTo(gpiVecCentre(v, pts[i].x, pts[i].y));
+  if (f.closed) path->closeSubpath();
+}
+
 QPainterPath EllipsePath(QPointF centre, double a, double b) {
   QPainterPath path;
   if (a > 0 && b > 0) path.addEllipse(centre, a, b);
@@ -177,12 +196,7 @@ LONG gpiVecStrokePath(GpiPS *ps) {
   if (ps->lineType == LINETYPE_INVISIBLE || !gpiVecBegin(ps, &v) || !gpiVecAreaBrush(&v, &area))
     return GPI_OK;
   QPainterPath path;
-  for (const GpiFigure &f : ps->pathFigs) {
-    const GpiPt *pts = ps->pathPts.data() + f.first;
-    path.moveTo(gpiVecCentre(&v, pts[0].x, pts[0].y));
-    for (int i = 1; i < f.count; i++) path.lineTo(gpiVecCentre(&v, pts[i].x, pts[i].y));
-    if (f.closed) path.closeSubpath();
-  }
+  for (const GpiFigure &f : ps->pathFigs) AddStrokedFigure(&v, &path, ps, f);
   static const Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin,
                                            Qt::MiterJoin};
   static const Qt::PenCapStyle ends[] = {Qt::FlatCap, Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};

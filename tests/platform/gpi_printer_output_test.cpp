@@ -312,6 +312,35 @@ void Paths(HPS ps, int h) {
   GpiOutlinePath(ps, 1, 0);
 }
 
+// Wide outlines as the toolkit draws them: an ellipse, a circle under a
+// stretching multiplier and a box with rounded corners recorded into a
+// path and stroked; the inside of each stays white.
+void WideOutlines(HPS ps, int h) {
+  GpiSetLineWidthGeom(ps, 12);
+  GpiSetLineJoin(ps, LINEJOIN_MITRE);
+  POINTL c{140, h - 120};
+  ARCPARAMS ap{100, 70, 0, 0};
+  GpiSetArcParams(ps, &ap);
+  GpiBeginPath(ps, 1);
+  GpiMove(ps, &c);
+  GpiFullArc(ps, DRO_OUTLINE, MAKEFIXED(1, 0));
+  GpiEndPath(ps);
+  GpiStrokePath(ps, 1, 0);
+  ARCPARAMS round{40, 40, 0, 0};
+  GpiSetArcParams(ps, &round);
+  POINTL c2{420, h - 120};
+  GpiBeginPath(ps, 1);
+  GpiMove(ps, &c2);
+  GpiFullArc(ps, DRO_OUTLINE, MAKEFIXED(2, 32768));
+  GpiEndPath(ps);
+  GpiStrokePath(ps, 1, 0);
+  GpiSetLineWidthGeom(ps, 9);
+  GpiBeginPath(ps, 1);
+  Box(ps, DRO_OUTLINE, 60, h - 260, 560, h - 440, 120, 80);
+  GpiEndPath(ps);
+  GpiStrokePath(ps, 1, 0);
+}
+
 void RectsAndBitmaps(HPS ps, int h) {
   RECTL r{20, h - 120, 220, h - 20};
   WinFillRect(ps, &r, 0x000000);
@@ -366,6 +395,7 @@ const SceneCase kScenes[] = {
     {"ellipses and arcs", Ellipses, 1},
     {"lines", Lines, 1},
     {"paths", Paths, 1},
+    {"wide outlines through paths", WideOutlines, 1},
     {"rectangles, bitmaps and clipping", RectsAndBitmaps, 1},
     // Glyphs are rasterised by two different font renderers.
     {"text", Text, 2},
