@@ -1,5 +1,6 @@
 // Handle tables of the graphics layer: small numbers with a generation, so a
 // stale or foreign handle is found missing instead of being dereferenced.
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,20 @@ std::mutex tablesLock;
 Table tables[5];
 
 constexpr uint32_t kSlotLimit = 0xFFFF;
+
+// Every primitive looks its presentation space up two or three times, the
+// same handle each time.  Each thread remembers its last handle of each
+// kind and record; gpiFree counts the frees, and a remembered entry serves
+// only while no handle of any kind has been freed since it was looked up.
+// Handles that still exist keep their record, so the answer is the table's
+// own, without taking the lock.
+std::atomic<uint64_t> freeCount{0};
+struct Remembered {
+  uint32_t handle = 0;
+  uint64_t frees = 0;
+  void *rec = nullptr;
+};
+thread_local Remembered remembered[5];
 
 }  // namespace
 
@@ -96,9 +111,15 @@ static Slot *findSlot(Table &t, GpiKind kind, uint32_t handle) {
 }
 
 void *gpiLookup(GpiKind kind, uint32_t handle) {
+  Remembered &r = remembered[kind];
+  const uint64_t frees = freeCount.load(std::memory_order_acquire);
+  if (handle != 0 && r.handle == handle && r.frees == frees) return r.rec;
   std::lock_guard<std::mutex> guard(tablesLock);
   Slot *s = findSlot(tables[kind], kind, handle);
   if (!s) return gpiFail(GPIERR_INVALID_HANDLE, nullptr);
+  // frees was read before the lock: a free in between makes the entry
+  // stale at once, never valid for a record already gone.
+  r = Remembered{handle, frees, s->rec};
   return s->rec;
 }
 
@@ -110,6 +131,7 @@ void gpiFree(GpiKind kind, uint32_t handle) {
   s->rec = nullptr;
   s->gen = (uint8_t)(s->gen == 0xFF ? 1 : s->gen + 1);
   t.freeList.push_back(handle & 0xFFFF);
+  freeCount.fetch_add(1, std::memory_order_release);
 }
 
 void gpiForEach(GpiKind kind, void (*fn)(uint32_t, void *, void *), void *ctx) {

@@ -45,11 +45,21 @@ struct Twins {
 
 class Scene {
  public:
-  Scene(Twins &tw, unsigned seed) : tw_(tw), rnd_(seed) {}
+  Scene(Twins &tw, unsigned seed, LONG maxAxis, bool arcsOnly)
+      : tw_(tw), rnd_(seed), maxAxis_(maxAxis), arcsOnly_(arcsOnly) {}
 
   // One random change of state or one random primitive; returns what it did.
   std::string step() {
     log_.str("");
+    if (arcsOnly_) {
+      switch (pick(8)) {
+      case 0: attributes(); break;
+      case 1: clip(); break;
+      case 2: viewport(); break;
+      default: partialArc(); break;
+      }
+      return log_.str();
+    }
     switch (pick(14)) {
     case 0: attributes(); break;
     case 1: pattern(); break;
@@ -156,7 +166,7 @@ class Scene {
   }
 
   // Semi-axes, often tiny (lines, single pixels: the centre is on the arc).
-  LONG axis() { return pick(4) ? range(0, 40) : range(0, 2); }
+  LONG axis() { return pick(4) ? range(0, maxAxis_) : range(0, 2); }
   ARCPARAMS axes() {
     ARCPARAMS ap{axis(), axis(), 0, 0};
     if (!pick(6)) {  // a general transform: flattened
@@ -347,6 +357,8 @@ class Scene {
 
   Twins &tw_;
   std::mt19937 rnd_;
+  LONG maxAxis_;
+  bool arcsOnly_;
   POINTL lastCentre_{0, 0};
   ARCPARAMS lastAxes_{0, 0, 0, 0};
   std::ostringstream log_;
@@ -381,6 +393,11 @@ struct RandomRun {
   int w, h;
   unsigned seed;
   int steps;
+  LONG maxAxis;   // of ellipses and arcs: large ones have long flat rows,
+                  // where a sector's side changes inside a run of the outline
+  bool arcsOnly;  // partial arcs and pies (with mixes, clips and viewports):
+                  // the sector's runs are settled by search only on the rows
+                  // its sides cross, a few rows of each arc
 };
 
 class GpiFastPath : public ::testing::TestWithParam<RandomRun> {};
@@ -390,7 +407,7 @@ TEST_P(GpiFastPath, MatchesTheReferencePathPixelForPixel) {
   const RandomRun &run = GetParam();
   Twins tw(run.w, run.h);
   paper(tw, run.seed);
-  Scene scene(tw, run.seed);
+  Scene scene(tw, run.seed, run.maxAxis, run.arcsOnly);
   for (int i = 0; i < run.steps; i++) {
     tw.fast.damage = tw.ref.damage = QRect();
     const std::string what = scene.step();
@@ -405,10 +422,13 @@ TEST_P(GpiFastPath, MatchesTheReferencePathPixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, GpiFastPath,
-                         ::testing::Values(RandomRun{"small", 64, 48, 1, 1500},
-                                           RandomRun{"small_other_seed", 64, 48, 7, 1500},
-                                           RandomRun{"wide", 240, 90, 3, 800},
-                                           RandomRun{"tiny", 9, 7, 11, 600}),
+                         ::testing::Values(RandomRun{"small", 64, 48, 1, 1500, 40, false},
+                                           RandomRun{"small_other_seed", 64, 48, 7, 1500, 40,
+                                                     false},
+                                           RandomRun{"wide", 240, 90, 3, 800, 40, false},
+                                           RandomRun{"tiny", 9, 7, 11, 600, 40, false},
+                                           RandomRun{"large_shapes", 240, 180, 5, 800, 150, false},
+                                           RandomRun{"arcs", 160, 120, 17, 2000, 100, true}),
                          RowName());
 
 // A face that lacks some characters: Qt draws those from another face in

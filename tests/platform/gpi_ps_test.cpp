@@ -1,5 +1,7 @@
 // Presentation spaces and device contexts: handles, association, colours,
 // device capabilities and the errors of misuse.
+#include <thread>
+
 #include "gpi_fixture.h"
 
 TEST(GpiPs, StaleAndForeignHandlesAreRefused) {
@@ -18,6 +20,30 @@ TEST(GpiPs, StaleAndForeignHandlesAreRefused) {
   // A device context handle is not a presentation space.
   EXPECT_FALSE(GpiSetColor((HPS)c.hdc, 0));
   EXPECT_FALSE(GpiSetColor(0, 0));
+}
+
+// Each thread remembers the handles it looked up last: a space destroyed
+// on another thread is refused here all the same, and one made there is
+// found.
+TEST(GpiPs, HandlesFreedOnAnotherThreadAreRefused) {
+  GpiCanvas c;
+  RECTL r{0, 0, 4, 4};
+  ASSERT_TRUE(WinFillRect(c.hps, &r, 0x112233));  // remembered on this thread
+  const HPS old = c.hps;
+  bool destroyed = false;
+  std::thread([&] { destroyed = GpiDestroyPS(old); }).join();
+  ASSERT_TRUE(destroyed);
+  c.hps = 0;
+  EXPECT_FALSE(WinFillRect(old, &r, 0x445566));
+  EXPECT_EQ(PmGpiLastError(), (ULONG)GPIERR_INVALID_HANDLE);
+  SIZEL sz{0, 0};
+  HPS made = 0;
+  std::thread([&] { made = GpiCreatePS(0, c.hdc, &sz, PU_PELS | GPIA_ASSOC); }).join();
+  ASSERT_NE(made, 0u);
+  c.hps = made;
+  GpiCreateLogColorTable(made, LCOL_RESET, LCOLF_RGB, 0, 0, nullptr);
+  EXPECT_TRUE(WinFillRect(made, &r, 0x445566));
+  EXPECT_EQ(c.at(0, 0), 0x445566u);
 }
 
 TEST(GpiPs, AssociationRules) {
