@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "drawprog/skclip.h"
 #include "drawprog/skmain.h"
@@ -27,11 +26,9 @@ bool start() {
   if (started) return true;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("QAR_CUPS", "0", 1);
-  char dir[] = "/tmp/qarfuzz_XXXXXX";
-  // The working directory stays: libFuzzer reads its inputs by the paths
-  // it was given, relative ones too.
-  if (!mkdtemp(dir)) return false;
-  setenv("QAR_PROFILE", (std::string(dir) + "/system.ini").c_str(), 1);
+  // No profile: the program starts with its defaults and leaves nothing
+  // behind run after run.
+  setenv("QAR_PROFILE", "/nonexistent/qardraw-fuzz.ini", 1);
   PmSetMsgBoxHook(answer_box);
   started = qar_boot(&callback_table, "", &version_record) == 1 && cur_doc != NULL;
   return started;
