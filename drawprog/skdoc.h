@@ -69,6 +69,24 @@ typedef struct MAPPING {
   int16_t device_w;
 } MAPPING;
 
+// The history of one drawing's changes (drawprog/skundo.h): its steps
+// oldest first, the one being recorded, and the state numbers that tell
+// whether the drawing is back at its saved state.
+typedef struct UNDO_STEP UNDO_STEP;
+typedef struct UNDO_LOG {
+  UNDO_STEP *first;        // oldest
+  UNDO_STEP *last;         // newest (done or undone)
+  UNDO_STEP *done;         // the last done step; NULL when all are undone
+  UNDO_STEP *open;         // the step being recorded, or NULL
+  int16_t depth;           // nesting of undo_begin
+  int16_t typing;          // the open step is a line being typed
+  int16_t broken;          // the open step lost a change (no memory)
+  int16_t changed_before;  // the changed flag when the open step began
+  uint32_t state;          // the drawing's state now
+  uint32_t saved;          // the state last saved or read (0: out of reach)
+  uint32_t bytes;          // what the steps hold
+} UNDO_LOG;
+
 typedef struct DOCUMENT {
   WINDOW win;           // NULL marks a free slot
   OBJ *objs;            // drawing list, back to front
@@ -99,6 +117,7 @@ typedef struct DOCUMENT {
   PRINT_RCD *print_rcd;
   int16_t print_rcd_size;
   int16_t on_disk;  // saved to or read from a file
+  UNDO_LOG undo;
 } DOCUMENT;
 
 // The table of open drawings (a slot is free when its win is NULL) and the

@@ -11,6 +11,8 @@
 #include "drawprog/skfile_stream.h"
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
+#include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skfile"
@@ -62,6 +64,7 @@ int16_t file_new(int16_t reuse, const char *name) {
   copy_name(title, sizeof title, cur_doc->spec.name);
 
   if (reuse) {
+    undo_clear();  // the drawing that comes in starts a history of its own
     set_doc_title(cur_doc->win, title);
     return 1;
   }
@@ -192,6 +195,7 @@ static int16_t open_into_window(const FILE_SPEC *spec, int16_t reuse) {
     return 0;
   }
   set_screen_map();
+  undo_reset();  // what was read is the saved state
   doc->changed = validate_print_rcd(doc->print_rcd);
   doc->on_disk = 1;
   file_menus();
@@ -240,6 +244,9 @@ int16_t file_close(void) {
 
 int16_t file_save(int16_t save_as) {
   if (cur_doc == NULL) return 1;
+  // The line being typed is written as the step it becomes: undoing it
+  // must leave a drawing that differs from the file.
+  end_text_entry();
   if (!cur_doc->changed) {
     note("There haven't been any changes since the last save.");
     return 1;
@@ -260,6 +267,7 @@ int16_t file_save(int16_t save_as) {
   if (!write_file(spec)) return 0;
   SK_ASSERT(doc->win != NULL, "file_save");
   doc->changed = 0;
+  undo_saved();
   doc->on_disk = 1;
   file_menus();
   return 1;

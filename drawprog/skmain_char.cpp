@@ -4,6 +4,7 @@
 #include "drawprog/skmain.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 
 int16_t hint_count = 0;
 
@@ -29,7 +30,11 @@ void do_char(EVENT *ev) {
     return;
   }
   if (ch == 8 && cur_doc->nsel > 0) {
-    if (cur_doc->nsel == 1 || delete_confirmed(cur_doc->nsel)) clear_sel();
+    if (cur_doc->nsel == 1 || delete_confirmed(cur_doc->nsel)) {
+      undo_begin("Clear");
+      clear_sel();
+      undo_end();
+    }
     return;
   }
   // Every third stray key shows the hint once.

@@ -6,6 +6,7 @@
 #include "drawprog/skassert.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skmenu.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skmain"
@@ -66,6 +67,7 @@ void doc_init(const char *name) {
   SK_ASSERT(cur_doc->win != NULL, "doc_init 2");
   cur_doc->cur_obj = cur_doc->handles = cur_doc->objs = NULL;
   cur_doc->ngroups_sel = cur_doc->nsel = 0;
+  undo_reset();
 
   if (name != NULL) {
     snprintf(cur_doc->spec.name, sizeof cur_doc->spec.name, "%s", name);

@@ -7,6 +7,7 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skmain"
@@ -43,7 +44,10 @@ static void font_command(EVENT *ev) {
   copy.font = *font;
   int16_t part = ev->u.font.part;
   SK_ASSERT(part >= 0 && part <= 2, "main_event 1");
-  if (!obj_retool(&copy, font_part_kind[part])) {
+  undo_begin("Font");
+  const int16_t restyled = obj_retool(&copy, font_part_kind[part]);
+  undo_end();
+  if (!restyled) {
     cur_doc->tools = copy;
     set_font(&cur_doc->tools.font, 0);
   }
@@ -55,6 +59,7 @@ static void font_command(EVENT *ev) {
 // next one, or a drawing behind it closed), or show that none is left.
 static void kill_window(void) {
   SK_ASSERT(cur_doc != NULL, "main_event, E_KILL_WINDOW");
+  undo_clear();
   if (cur_doc->print_rcd != NULL) {
     free_print_rcd(cur_doc->print_rcd);
     cur_doc->print_rcd = NULL;

@@ -8,6 +8,7 @@
 #include "drawprog/skprint.h"
 #include "drawprog/skscale.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 
 #define SK_MODULE "skmenu"
 
@@ -158,7 +159,6 @@ static int16_t app_command(MENU_TAG tag) {
   case M_FILE_QUIT:
     if (quit_check()) terminate();
     return 1;
-  case M_EDIT_UNDO: msg("Menu item not yet available."); return 1;
   default: return 0;
   }
 }
@@ -172,6 +172,8 @@ static void doc_command(MENU_TAG tag) {
   case M_FILE_REVERT: file_revert(); break;
   case M_FILE_PG_SETUP: page_setup(); break;
   case M_FILE_PRINT: print(); break;
+  case M_EDIT_UNDO: undo_cmd(0); break;
+  case M_EDIT_REDO: undo_cmd(1); break;
   case M_EDIT_CUT: cut_or_copy(1); break;
   case M_EDIT_COPY: cut_or_copy(0); break;
   case M_EDIT_PASTE: obj_paste(); break;
@@ -197,20 +199,51 @@ static void doc_command(MENU_TAG tag) {
   }
 }
 
+// The commands that change the drawing, each one step of its history, by
+// the name Undo and Redo show.
+static const struct {
+  MENU_TAG tag;
+  const char *name;
+} step_names[] = {{M_EDIT_CUT, "Cut"},
+                  {M_EDIT_PASTE, "Paste"},
+                  {M_EDIT_CLEAR, "Clear"},
+                  {M_EDIT_HFLIP, "Hor Flip"},
+                  {M_EDIT_VFLIP, "Ver Flip"},
+                  {M_EDIT_BITMAP, "Convert to Bitmap"},
+                  {M_LAYOUT_FRONT, "To Front"},
+                  {M_LAYOUT_BACK, "To Back"},
+                  {M_LAYOUT_GROUP, "Group"},
+                  {M_LAYOUT_UNGROUP, "Break Group"},
+                  {M_LAYOUT_LEFT, "Align Left"},
+                  {M_LAYOUT_CENTER, "Align Center"},
+                  {M_LAYOUT_RIGHT, "Align Right"},
+                  {M_LAYOUT_PAGE_CENTER, "To Page Center"},
+                  {M_LAYOUT_TOP, "Align Top"},
+                  {M_LAYOUT_MIDDLE, "Align Middle"},
+                  {M_LAYOUT_BOTTOM, "Align Bottom"},
+                  {M_LAYOUT_PAGE_MIDDLE, "To Page Middle"},
+                  {M_LAYOUT_HSPACE, "Even Hor Spacing"},
+                  {M_LAYOUT_VSPACE, "Even Ver Spacing"},
+                  {M_PEN_LINE_ENDS, "Line Ends"},
+                  {M_OPT_SCALE, "Scale"}};
+
+// The step name of a command; NULL for one that changes no drawing.
+static const char *step_name(MENU_TAG tag) {
+  for (const auto &s : step_names)
+    if (s.tag == tag) return s.name;
+  return NULL;
+}
+
 static int16_t in_table(const TAG_VALUE *table, MENU_TAG tag) {
   int16_t found = 0;
   tag_value(table, tag, &found);
   return found;
 }
 
-void do_menu(WINDOW win, MENU_TAG tag, int16_t shift, int16_t control) {
-  // A command given from the keyboard in the middle of a drag ends it:
-  // no command runs under a rubber outline or with a half-made shape.
-  track_cancel();
-  if (app_command(tag)) return;
-  if (cur_doc == NULL) return;  // the rest act on the current drawing
+// A command of the current drawing.
+static void doc_menu_command(MENU_TAG tag, int16_t keep_tool) {
   if (in_table(tool_table, tag)) {
-    cur_doc->keep_tool = control;
+    cur_doc->keep_tool = keep_tool;
     set_shape(cur_doc->win, tag);
   } else if (tag == M_PEN_LINE_ENDS || in_table(pen_width_table, tag) ||
              in_table(pen_pattern_table, tag)) {
@@ -221,5 +254,24 @@ void do_menu(WINDOW win, MENU_TAG tag, int16_t shift, int16_t control) {
     obj_align(align(tag));
   } else {
     doc_command(tag);
+  }
+}
+
+void do_menu(WINDOW win, MENU_TAG tag, int16_t shift, int16_t control) {
+  // A command given from the keyboard in the middle of a drag ends it:
+  // no command runs under a rubber outline or with a half-made shape.
+  track_cancel();
+  if (app_command(tag)) return;
+  if (cur_doc == NULL) return;  // the rest act on the current drawing
+  const char *step = step_name(tag);
+  if (step == NULL && (in_table(pen_width_table, tag) || in_table(pen_pattern_table, tag)))
+    step = "Pen";
+  if (step == NULL && in_table(fill_table, tag)) step = "Fill";
+  if (step != NULL) {
+    undo_begin(step);
+    doc_menu_command(tag, control);
+    undo_end();
+  } else {
+    doc_menu_command(tag, control);
   }
 }

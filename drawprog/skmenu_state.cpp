@@ -4,6 +4,7 @@
 #include "drawprog/skdoc.h"
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
+#include "drawprog/skundo.h"
 
 int16_t line_arrow_start, line_arrow_end;
 int16_t sel_menus_on = 1;
@@ -23,6 +24,7 @@ void doc_menus(int16_t active) {
   if (active != last_active && active) update_menu_bar();
   last_active = active;
   file_menus();
+  undo_menus();
   if (active) {
     sel_menus();
     // Another program may have changed the clipboard while this one was

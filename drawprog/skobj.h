@@ -96,6 +96,10 @@ struct OBJ {
   RECT inval;    // bounds and a pen margin: what to repaint when it changes
   int16_t sel;   // selected (objects of a drawing list only)
   OBJ *next;     // next record of the list it is in
+  // 0 for a record of no drawing (a template, a copy, the clipboard's);
+  // else the history's mark: the step that last saved or made it
+  // (docs/undo.md).  Never written to a file.
+  uint32_t undo_mark;
   union {
     OBJ_ARC_PART arc;      // arc, wedge
     OBJ_FILL_PART fill;    // oval, rectangle

@@ -72,6 +72,7 @@ OBJ *obj_copy(const OBJ *obj) {
   if (copy == NULL) return NULL;
   *copy = *obj;
   copy->next = NULL;
+  copy->undo_mark = 0;  // a copy belongs to no drawing
   copy->sel = 0;
   if (!copy_owned(copy, obj)) {
     obj_dispose(copy, 0);

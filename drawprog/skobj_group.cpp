@@ -6,11 +6,13 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 
 #define SK_MODULE "skobj"
 
 void group_bound(OBJ *g) {
   SK_ASSERT(g->type == OBJ_GROUP, "group_bound 1");
+  undo_save(g);
   set_rect_empty(&g->bounds);
   for (OBJ *child = g->u.group.children; child != NULL; child = child->next)
     rect_union(&g->bounds, &child->bounds);
@@ -25,6 +27,7 @@ static OBJ *last_of(OBJ *chain) {
 void group_build(OBJ *g, int16_t flatten, int16_t move) {
   sel_menus_on = 0;
   SK_ASSERT(cur_doc->objs != NULL, "group_build 1");
+  undo_save(g);
   g->type = OBJ_GROUP;
   g->pen = _BLACK_PEN;
   g->u.group.children = NULL;
@@ -42,6 +45,7 @@ void group_build(OBJ *g, int16_t flatten, int16_t move) {
     OBJ *taken = obj;
     if (move) {
       deselect(obj, 1, 1);
+      undo_save(prev);
       if (prev != NULL)
         prev->next = next;
       else
@@ -54,6 +58,7 @@ void group_build(OBJ *g, int16_t flatten, int16_t move) {
         break;
       }
     }
+    undo_save(taken);
     taken->next = NULL;
     OBJ *chain = taken;
     if (flatten && taken->type == OBJ_GROUP) {
@@ -69,6 +74,7 @@ void group_build(OBJ *g, int16_t flatten, int16_t move) {
       g->u.group.children = chain;
     } else {
       SK_ASSERT(tail->next == NULL, "group_build 4");
+      undo_save(tail);
       tail->next = chain;
     }
     tail = last_of(chain);
@@ -125,6 +131,8 @@ void obj_ungroup(void) {
     }
     OBJ *first = obj->u.group.children;
     SK_ASSERT(first != NULL, "obj_ungroup 2");
+    undo_save(obj);
+    undo_save(prev);
     obj->u.group.children = NULL;
     // Unlinked through prev (the walk knows where it is) and disposed, its
     // handles erased; nothing is repainted.
@@ -141,6 +149,7 @@ void obj_ungroup(void) {
       last = child;
     }
     SK_ASSERT(last->next == NULL, "obj_ungroup 3");
+    undo_save(last);
     last->next = after;
     if (prev != NULL)
       prev->next = first;

@@ -7,6 +7,7 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skobj"
@@ -87,6 +88,7 @@ OBJ *obj_insert(const OBJ *tmpl, int16_t draw, OBJ **head, int16_t min) {
   OBJ *obj = obj_alloc();
   if (obj == NULL) return NULL;
   *obj = *tmpl;
+  obj->undo_mark = 0;  // the drawing's only once obj_new adds it
   if (min && obj->type != OBJ_TEXT && obj->type != OBJ_HANDLE) min_size(obj);
   obj->next = NULL;
   obj->sel = 0;
@@ -101,6 +103,7 @@ OBJ *obj_insert(const OBJ *tmpl, int16_t draw, OBJ **head, int16_t min) {
   } else {
     OBJ *last = *head;
     while (last->next != NULL) last = last->next;
+    undo_save(last);
     last->next = obj;
   }
   return obj;
@@ -109,6 +112,7 @@ OBJ *obj_insert(const OBJ *tmpl, int16_t draw, OBJ **head, int16_t min) {
 OBJ *obj_new(const OBJ *tmpl, int16_t draw, int16_t min) {
   SK_ASSERT(cur_doc != NULL, "obj_new 1");
   OBJ *obj = obj_insert(tmpl, draw, &cur_doc->objs, min);
+  undo_created(obj);
   file_menus();
   return obj;
 }
@@ -159,8 +163,12 @@ void unchain(OBJ *obj) {
   } else {
     OBJ *prev = cur_doc->objs;
     while (prev->next != NULL && prev->next != obj) prev = prev->next;
-    if (prev->next == obj) prev->next = obj->next;
+    if (prev->next == obj) {
+      undo_save(prev);
+      prev->next = obj->next;
+    }
   }
+  undo_save(obj);
   obj->next = NULL;
 }
 
@@ -168,6 +176,12 @@ void obj_dispose(OBJ *obj, int16_t draw) {
   SK_ASSERT(cur_doc != NULL, "obj_dispose 1");
   cur_doc->changed = 1;
   deselect(obj, draw, 1);
+  if (cur_doc->cur_obj == obj) cur_doc->cur_obj = NULL;
+  if (undo_retain(obj)) {
+    // The step keeps it whole, for an Undo to link back in.
+    track_forget(obj);
+    return;
+  }
   switch (obj->type) {
   case OBJ_SCRIBBLE:
   case OBJ_POLYGON:
@@ -188,7 +202,6 @@ void obj_dispose(OBJ *obj, int16_t draw) {
   default: break;
   }
   // The record goes back to the free list; nothing may keep pointing at it.
-  if (cur_doc->cur_obj == obj) cur_doc->cur_obj = NULL;
   track_forget(obj);
   obj_release(obj);
 }
@@ -197,6 +210,7 @@ void chain_dispose(OBJ **head) {
   OBJ *obj = *head;
   while (obj != NULL) {
     OBJ *next = obj->next;
+    undo_save(obj);
     obj->next = NULL;
     obj_dispose(obj, 0);
     obj = next;
@@ -216,6 +230,7 @@ void obj_del(OBJ *obj, int16_t inval) {
 void doc_clear(int16_t menus) {
   end_text_entry();
   SK_ASSERT(cur_doc != NULL, "doc_clear 1");
+  undo_clear();
   // The handles go first, in one piece: deselecting the objects one by one
   // would walk the handle list for each of them.
   chain_release(&cur_doc->handles);

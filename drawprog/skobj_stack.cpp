@@ -4,6 +4,7 @@
 #include "drawprog/skassert.h"
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
+#include "drawprog/skundo.h"
 
 #define SK_MODULE "skobj"
 
@@ -29,8 +30,10 @@ void to_front_back(int16_t front) {
   } else if (front) {
     OBJ *tail = cur_doc->objs;
     while (tail->next != NULL) tail = tail->next;
+    undo_save(tail);
     tail->next = chain;
   } else {
+    undo_save(last);
     last->next = cur_doc->objs;
     cur_doc->objs = chain;
   }

@@ -4,6 +4,7 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 
 #define SK_MODULE "skobj"
 
@@ -50,6 +51,7 @@ static void move_text(OBJ *obj, POINT a, POINT c, POINT e, POINT g) {
 
 void transform(OBJ *obj, POINT a, POINT c, POINT e, POINT g, int16_t inval) {
   SK_ASSERT(cur_doc != NULL, "transform 3");
+  undo_save(obj);
   if (inval) edit_changed(&obj->inval);
   // The flips pass extents of -1 and 1: the arc's ends trade places so
   // that the same part of the ellipse is drawn, mirrored.

@@ -7,6 +7,7 @@
 #include "drawprog/skassert.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skobj.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skprint"
@@ -54,7 +55,11 @@ int16_t print2(int16_t lo, int16_t hi) {
 void page_setup(void) {
   SK_ASSERT(cur_doc != NULL, "page_setup");
   if (cur_doc->print_rcd == NULL) return;
-  if (page_setup_dlg(cur_doc->print_rcd)) cur_doc->changed = 1;
+  if (page_setup_dlg(cur_doc->print_rcd)) {
+    cur_doc->changed = 1;
+    // The page changes under every step: none of them can be undone.
+    undo_unrecorded();
+  }
   // The printer may have changed: the page follows it, units and grid stay.
   default_world(cur_doc->world.units, cur_doc->world.snap_index);
   set_screen_map();

@@ -5,6 +5,7 @@
 #include "drawprog/skassert.h"
 #include "drawprog/skdoc.h"
 #include "drawprog/skmenu.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skscale"
@@ -48,6 +49,7 @@ int16_t cb_scale(int16_t item_id, DLG_EVENT *dlg_ev) {
   case ID_OK: {
     SK_ASSERT(cur_doc != NULL, "cb_scale");
     int16_t previous_units = cur_doc->world.units;
+    undo_world();
     default_world(chosen_units, chosen_grid);
     if (cur_doc->world.units != previous_units) set_screen_map();
     cur_doc->changed = 1;  // also when nothing was altered

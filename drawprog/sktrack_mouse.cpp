@@ -6,6 +6,7 @@
 #include "drawprog/skobj.h"
 #include "drawprog/skscale.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "sktrack"
@@ -96,6 +97,22 @@ static void set_up(int16_t code, const OBJ *hit, POINT *where, int16_t newly) {
   }
 }
 
+// The name of the step that makes a shape of the tool.
+static const char *new_shape_name(int16_t tool) {
+  switch (tool) {
+  case TOOL_ARC: return "New Arc";
+  case TOOL_OVAL: return "New Oval";
+  case TOOL_SCRIBBLE: return "New Scribble";
+  case TOOL_POLYGON: return "New Polygon";
+  case TOOL_BENT_LINE: return "New Bent Line";
+  case TOOL_LINE: return "New Line";
+  case TOOL_WEDGE: return "New Wedge";
+  case TOOL_ROUND_RECT: return "New Rounded Rectangle";
+  case TOOL_RECT: return "New Rectangle";
+  default: return "New Shape";
+  }
+}
+
 // The release: the shape is made, the area selected or the object
 // changed.
 static void finish(int16_t shape, POINT where, OBJ *hit, int16_t code) {
@@ -117,7 +134,9 @@ static void finish(int16_t shape, POINT where, OBJ *hit, int16_t code) {
     if (t->tool == TOOL_POINTER) {
       if (hit == NULL) obj_rsel(&r);
     } else {
+      undo_begin(new_shape_name(t->tool));
       save_obj(&r, t->fixed_pt, where);
+      undo_end();
     }
     return;
   }
@@ -125,7 +144,9 @@ static void finish(int16_t shape, POINT where, OBJ *hit, int16_t code) {
   int32_t dv = (int32_t)p.v - where.v, dh = (int32_t)p.h - where.h;
   // A move that went nowhere, or a resize down to a point.
   if (dv >= -1 && dv <= 1 && dh >= -1 && dh <= 1) return;
+  undo_begin(code == TRACK_MOVE ? "Move" : "Resize");
   reshape(hit, code, p, where);
+  undo_end();
 }
 
 void track(int16_t type, POINT where, OBJ *hit, int16_t code, int16_t newly) {

@@ -6,6 +6,7 @@
 #include "drawprog/skmain.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "sktrack"
@@ -26,8 +27,13 @@ void start_text(POINT p) {
   SK_ASSERT(cur_doc != NULL && cur_doc->win != NULL, "start_text 1");
   end_text_entry();
   RECT r = {p.v, p.h, p.v, p.h};
+  // The line typed is one step, open until text entry ends.
+  undo_begin_typing();
   save_obj(&r, p, p);
-  if (!is_text(cur_doc->cur_obj)) return;  // no object could be made
+  if (!is_text(cur_doc->cur_obj)) {  // no object could be made
+    undo_typed();
+    return;
+  }
   cur_doc->typing = 1;
   obscure_cursor();
   caret_at(p);
@@ -39,9 +45,11 @@ void end_text_entry(void) {
   caret_off(cur_doc->win);
   OBJ *obj = cur_doc->cur_obj;
   if (is_text(obj) && (obj->u.text.text == NULL || obj->u.text.text[0] == '\0')) {
-    obj_del(obj, 0);
+    // An empty line leaves nothing, not even a step.
+    if (!undo_abandon()) obj_del(obj, 0);
     cur_doc->cur_obj = NULL;
   }
+  undo_typed();
 }
 
 void more_text(int16_t ch) {
@@ -85,6 +93,7 @@ void new_line(void) {
 
 int16_t append_char(OBJ *obj, int16_t ch, int16_t draw) {
   SK_ASSERT(is_text(obj), "append_char 1");
+  undo_save(obj);
   cur_doc->changed = 1;
   char *s = obj->u.text.text;
   if (s == NULL) return 0;
@@ -110,6 +119,7 @@ int16_t append_char(OBJ *obj, int16_t ch, int16_t draw) {
 
 void delete_char(OBJ *obj) {
   SK_ASSERT(is_text(obj), "delete_char 1");
+  undo_save(obj);
   cur_doc->changed = 1;
   char *s = obj->u.text.text;
   if (s == NULL || s[0] == '\0') return;

@@ -98,8 +98,8 @@ TEST_F(Manual, DescribesEveryMenuCommand) {
 std::string KeyName(const ACCEL &a) {
   std::string name;
   if (a.fs & AF_CONTROL) name += "Ctrl+";
-  if (a.fs & AF_ALT) name += "Alt+";
   if (a.fs & AF_SHIFT) name += "Shift+";
+  if (a.fs & AF_ALT) name += "Alt+";
   if (a.fs & AF_VIRTUALKEY) {
     if (a.key >= VK_F1 && a.key < VK_F1 + 24) return name + "F" + std::to_string(a.key - VK_F1 + 1);
     switch (a.key) {
@@ -120,7 +120,6 @@ TEST_F(Manual, ListsEveryShortcutWithItsCommand) {
   std::map<USHORT, std::string> items;
   Items(bar, &items);
   items[5376] = "Help";  // "F1=Help"
-  items[513] = "Undo";   // the one command without an item
   const HlpTopic *keys = Topic("Keyboard Shortcuts");
   ASSERT_NE(keys, nullptr);
   ASSERT_GT(acc->count, 20u);

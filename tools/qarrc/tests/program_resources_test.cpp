@@ -59,7 +59,8 @@ TEST_F(MenuBar, BarHoldsTheMenusThenHelpAsARightButton) {
 }
 
 // Separators stand exactly where the item numbering skips a number, as
-// listed for each menu.
+// listed for each menu; and after Redo, which took the number of the
+// separator below Undo.
 TEST_F(MenuBar, SeparatorsSplitTheMenus) {
   struct MenuCase {
     USHORT menu;
@@ -67,7 +68,7 @@ TEST_F(MenuBar, SeparatorsSplitTheMenus) {
   };
   const MenuCase cases[] = {
       {256, {257, 258, 261, 262, 263, SEP, 266, SEP, 268, 271}},
-      {512, {515, 516, 517, 518, SEP, 520, 521, SEP, 523, 524, SEP, 526}},
+      {512, {513, 514, SEP, 515, 516, 517, 518, SEP, 520, 521, SEP, 523, 524, SEP, 526}},
       {768, {769, 770, SEP, 772, SEP, 774, 775, 776, SEP, 778, 779, 780, SEP, 782, 783, 784}},
       {1024,
        {1025, 1026, SEP, 1028, 1029, SEP, 1031, 1032, 1033, 1034, SEP, 1036, 1037, 1038, 1039, SEP,
@@ -95,8 +96,8 @@ TEST_F(MenuBar, SeparatorsSplitTheMenus) {
 // The items marked "off" are disabled; every other item is enabled, and
 // none is checked at first.
 TEST_F(MenuBar, OffItemsAreDisabled) {
-  const std::set<USHORT> off = {261,  262,  263,  515,  516,  517,  518,  520,  521,
-                                523,  524,  526,  1025, 1026, 1029, 1031, 1032, 1033,
+  const std::set<USHORT> off = {261,  262,  263,  513,  514,  515,  516,  517,  518,  520,
+                                521,  523,  524,  526,  1025, 1026, 1029, 1031, 1032, 1033,
                                 1034, 1036, 1037, 1038, 1039, 1041, 1042, 1284};
   for (USHORT m = 0; m < bar->count; ++m) {
     const PMMENUTPL *menu = bar->items[m].submenu;
@@ -118,6 +119,8 @@ TEST_F(MenuBar, TextsCarryMnemonicsAndShortcuts) {
       {256, "~File"},
       {262, "Save ~As..."},
       {271, "A~bout QARDraw..."},
+      {513, "~Undo\tAlt+Backspace"},
+      {514, "~Redo\tShift+Alt+Backspace"},
       {515, "Cu~t\tShift+Del"},
       {516, "~Copy\tCtrl+Ins"},
       {518, "Cl~ear\tDel"},
@@ -171,6 +174,7 @@ TEST(ProgramResources, AcceleratorTable) {
       {AF_VIRTUALKEY | AF_SHIFT, VK_INSERT, 517},
       {AF_VIRTUALKEY, VK_DELETE, 518},
       {AF_VIRTUALKEY | AF_ALT, VK_BACKSPACE, 513},
+      {AF_VIRTUALKEY | AF_SHIFT | AF_ALT, VK_BACKSPACE, 514},
       {AF_VIRTUALKEY | AF_HELP, VK_F1, 5376},
       {AF_VIRTUALKEY, VK_F5, 5121},
       {AF_VIRTUALKEY, VK_F6, 5122},
