@@ -51,7 +51,11 @@ int16_t cb_scale(int16_t item_id, DLG_EVENT *dlg_ev) {
     int16_t previous_units = cur_doc->world.units;
     undo_world();
     default_world(chosen_units, chosen_grid);
-    if (cur_doc->world.units != previous_units) set_screen_map();
+    if (cur_doc->world.units != previous_units) {
+      // The remap measures text in the drawing's window, not the dialog's.
+      set_cur_window(cur_doc->win);
+      set_screen_map();
+    }
     cur_doc->changed = 1;  // also when nothing was altered
     return 0;
   }

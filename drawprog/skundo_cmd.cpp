@@ -95,6 +95,7 @@ static void swap_world(UNDO_STEP *s, int16_t *remap) {
 void undo_replay(UNDO_STEP *s, int16_t redo) {
   const int16_t menus_on = sel_menus_on;
   sel_menus_on = 0;
+  if (cur_doc->win != NULL) set_cur_window(cur_doc->win);  // text is measured in it
   repaint_touched(s);
   drop_selection();
   UNDO_SAVE *saves = (UNDO_SAVE *)s->saves.items;
