@@ -7,6 +7,7 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
 #include "drawprog/skscale.h"
+#include "drawprog/skundo.h"
 #include "drawprog/skwin.h"
 
 #define SK_MODULE "skobj"
@@ -132,6 +133,8 @@ void clear_sel(void) {
       prev = obj;
     } else {
       deselect(obj, 0, 0);
+      undo_save(prev);
+      undo_save(obj);
       if (prev != NULL)
         prev->next = next;
       else

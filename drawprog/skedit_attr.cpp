@@ -5,6 +5,7 @@
 #include "drawprog/skmenu.h"
 #include "drawprog/skobj.h"
 #include "drawprog/sktrack.h"
+#include "drawprog/skundo.h"
 
 #define SK_MODULE "skobj"
 
@@ -25,6 +26,7 @@ static void take_font_part(FONT *to, const FONT *from, int16_t kind) {
 }
 
 void retool_one(OBJ *obj, const DOC_TOOLS *tools, int16_t kind) {
+  undo_save(obj);
   edit_changed(&obj->inval);
   if (kind == RETOOL_PEN_WIDTH) obj->pen.width = tools->pen.width;
   if (kind == RETOOL_PEN_PATTERN) obj->pen.pattern = tools->pen.pattern;

@@ -53,7 +53,8 @@ static void describe(std::ostream &os, const OBJ *head, int depth) {
     case OBJ_BENT_LINE:
     case OBJ_LINE:
       os << " points";
-      for (int i = 0; i < o->u.pts.count && o->u.pts.points != NULL; i++) pt(os, o->u.pts.points[i]);
+      for (int i = 0; i < o->u.pts.count && o->u.pts.points != NULL; i++)
+        pt(os, o->u.pts.points[i]);
       os << " arrows " << o->u.pts.arrow_start << "," << o->u.pts.arrow_end << " brush "
          << o->u.pts.brush;
       break;

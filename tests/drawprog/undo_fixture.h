@@ -23,8 +23,7 @@ class Undo : public Track {
   // Rectangles a, b, c, a line, a text and a group of two ovals, the
   // history starting afresh with them as the saved state.
   void Build();
-  OBJ *a = nullptr, *b = nullptr, *c = nullptr, *line = nullptr, *text = nullptr,
-      *group = nullptr;
+  OBJ *a = nullptr, *b = nullptr, *c = nullptr, *line = nullptr, *text = nullptr, *group = nullptr;
   // Edit > Undo and Edit > Redo as the menu gives them.
   static void UndoCmd() { do_menu(cur_doc->win, M_EDIT_UNDO, 0, 0); }
   static void RedoCmd() { do_menu(cur_doc->win, M_EDIT_REDO, 0, 0); }

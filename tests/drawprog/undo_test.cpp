@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawprog/skmain.h"
 #include "drawprog/skmenu.h"
 #include "drawprog/skundo_step.h"
 #include "drawprog/skwin.h"
@@ -21,14 +22,48 @@ namespace {
 struct StepCase {
   const char *name;  // the step's name, as Undo shows it
   std::function<void(Undo *)> act;
-  std::vector<OBJ *Undo::*> selected;  // chosen before the step (not a step)
+  std::vector<OBJ * Undo::*> selected;  // chosen before the step (not a step)
   // The window's own mapping first (the text's box follows the mapping a
   // change of units makes).
   bool screen_map = false;
 };
 OBJECTS_PRINTS_NAME(StepCase)
 
+// As the Font menu sends a new size.
+void FontSize(int16_t size) {
+  EVENT ev{};
+  ev.type = E_FONT;
+  ev.u.font.font = cur_doc->tools.font;
+  ev.u.font.font.size = size;
+  ev.u.font.part = 2;
+  main_event(cur_doc->win, &ev);
+}
+
 const StepCase step_cases[] = {
+    {"Cut", [](Undo *) { Undo::Menu(M_EDIT_CUT); }, {&Undo::a, &Undo::group, &Undo::text}},
+    {"Clear", [](Undo *) { Undo::Menu(M_EDIT_CLEAR); }, {&Undo::b, &Undo::group}},
+    {"Clear",  // the Backspace key
+     [](Undo *) { Undo::Key(8); },
+     {&Undo::line}},
+    {"Paste",
+     [](Undo *) {
+       Undo::Menu(M_EDIT_COPY);  // no step
+       Undo::Menu(M_EDIT_PASTE);
+     },
+     {&Undo::a, &Undo::group}},
+    {"Convert to Bitmap", [](Undo *) { Undo::Menu(M_EDIT_BITMAP); }, {&Undo::a, &Undo::line}},
+    {"Pen", [](Undo *) { Undo::Menu(M_PEN_THICKER); }, {&Undo::line, &Undo::group}},
+    {"Pen", [](Undo *) { Undo::Menu(M_PEN_NONE); }, {&Undo::a}},
+    {"Fill", [](Undo *) { Undo::Menu(M_FILL_DIAGCROSS); }, {&Undo::a, &Undo::group}},
+    {"Line Ends",
+     [](Undo *) {
+       ASSERT_TRUE(
+           PmAutoRunText("menu 1548\nexpect-dialog 889\ndialog check 5 on\n"
+                         "dialog press 1\nexpect-no-dialog\nend\n"))
+           << PmAutoResult()->message;
+     },
+     {&Undo::line}},
+    {"Font", [](Undo *) { FontSize(36); }, {&Undo::text}},
     {"New Rectangle",
      [](Undo *) {
        Undo::Tool(M_SHAPE_RECT);
@@ -46,66 +81,22 @@ const StepCase step_cases[] = {
        Undo::Tool(M_SHAPE_SCRIBBLE);
        Undo::Drag(8000, 1000, 9000, 3000);
      }},
-    {"Move",
-     [](Undo *) {
-       Undo::Drag(2000, 4500, 2600, 6500);
-     },
-     {&Undo::b}},
+    {"Move", [](Undo *) { Undo::Drag(2000, 4500, 2600, 6500); }, {&Undo::b}},
     {"Move",  // a group moves with its children
-     [](Undo *) {
-       Undo::Drag(5500, 5500, 6000, 5000);
-     },
+     [](Undo *) { Undo::Drag(5500, 5500, 6000, 5000); },
      {&Undo::group}},
-    {"Resize",
-     [](Undo *) {
-       Undo::Drag(2000, 2000, 2600, 3100);
-     },
-     {&Undo::a}},
-    {"Hor Flip",
-     [](Undo *) {
-       Undo::Menu(M_EDIT_HFLIP);
-     },
-     {&Undo::line, &Undo::group}},
-    {"Ver Flip",
-     [](Undo *) {
-       Undo::Menu(M_EDIT_VFLIP);
-     },
-     {&Undo::line}},
-    {"Align Left",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_LEFT);
-     },
-     {&Undo::a, &Undo::b, &Undo::c}},
-    {"To Page Middle",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_PAGE_MIDDLE);
-     },
-     {&Undo::text}},
+    {"Resize", [](Undo *) { Undo::Drag(2000, 2000, 2600, 3100); }, {&Undo::a}},
+    {"Hor Flip", [](Undo *) { Undo::Menu(M_EDIT_HFLIP); }, {&Undo::line, &Undo::group}},
+    {"Ver Flip", [](Undo *) { Undo::Menu(M_EDIT_VFLIP); }, {&Undo::line}},
+    {"Align Left", [](Undo *) { Undo::Menu(M_LAYOUT_LEFT); }, {&Undo::a, &Undo::b, &Undo::c}},
+    {"To Page Middle", [](Undo *) { Undo::Menu(M_LAYOUT_PAGE_MIDDLE); }, {&Undo::text}},
     {"Even Hor Spacing",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_HSPACE);
-     },
+     [](Undo *) { Undo::Menu(M_LAYOUT_HSPACE); },
      {&Undo::a, &Undo::b, &Undo::c}},
-    {"To Front",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_FRONT);
-     },
-     {&Undo::a, &Undo::c}},
-    {"To Back",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_BACK);
-     },
-     {&Undo::group, &Undo::text}},
-    {"Group",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_GROUP);
-     },
-     {&Undo::b, &Undo::group, &Undo::text}},
-    {"Break Group",
-     [](Undo *) {
-       Undo::Menu(M_LAYOUT_UNGROUP);
-     },
-     {&Undo::group, &Undo::a}},
+    {"To Front", [](Undo *) { Undo::Menu(M_LAYOUT_FRONT); }, {&Undo::a, &Undo::c}},
+    {"To Back", [](Undo *) { Undo::Menu(M_LAYOUT_BACK); }, {&Undo::group, &Undo::text}},
+    {"Group", [](Undo *) { Undo::Menu(M_LAYOUT_GROUP); }, {&Undo::b, &Undo::group, &Undo::text}},
+    {"Break Group", [](Undo *) { Undo::Menu(M_LAYOUT_UNGROUP); }, {&Undo::group, &Undo::a}},
     {"Typing",
      [](Undo *) {
        Undo::Tool(M_SHAPE_TEXT);
@@ -116,8 +107,9 @@ const StepCase step_cases[] = {
      }},
     {"Scale",
      [](Undo *) {
-       ASSERT_TRUE(PmAutoRunText("menu 1289\nexpect-dialog 888\ndialog check 5 on\n"
-                                 "dialog check 10 on\ndialog press 1\nexpect-no-dialog\nend\n"))
+       ASSERT_TRUE(
+           PmAutoRunText("menu 1289\nexpect-dialog 888\ndialog check 5 on\n"
+                         "dialog check 10 on\ndialog press 1\nexpect-no-dialog\nend\n"))
            << PmAutoResult()->message;
      },
      {},
@@ -436,7 +428,8 @@ TEST_F(Undo, NoMemoryForTheHistoryEmptiesIt) {
     undo_realloc = fail_step ? Failing::Realloc : realloc;
     SelectOnly({b});
     const RECT old = b->bounds;
-    const int16_t v = (int16_t)((old.top + old.bottom) / 2), h = (int16_t)((old.left + old.right) / 2);
+    const int16_t v = (int16_t)((old.top + old.bottom) / 2),
+                  h = (int16_t)((old.left + old.right) / 2);
     Drag(v, h, (int16_t)(v + 600), (int16_t)(h + 2000));
     EXPECT_NE(b->bounds.left, old.left) << "moved all the same";
     undo_realloc = realloc;
