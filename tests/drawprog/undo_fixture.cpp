@@ -32,12 +32,12 @@ static void rc(std::ostream &os, RECT r) {
   os << "[" << r.top << "," << r.left << "," << r.bottom << "," << r.right << "]";
 }
 
-static void describe(std::ostream &os, const OBJ *head, int depth) {
+static void describe(std::ostream &os, const OBJ *head, int depth, bool sel) {
   for (const OBJ *o = head; o != NULL; o = o->next) {
     os << std::string((size_t)depth * 2, ' ') << (const void *)o << " type " << o->type << " pen "
        << hex(&o->pen, sizeof o->pen) << " ";
     rc(os, o->bounds);
-    os << " sel " << o->sel;
+    if (sel) os << " sel " << o->sel;
     switch (o->type) {
     case OBJ_ARC:
     case OBJ_WEDGE:
@@ -71,18 +71,20 @@ static void describe(std::ostream &os, const OBJ *head, int depth) {
     default: break;
     }
     os << "\n";
-    if (o->type == OBJ_GROUP) describe(os, o->u.group.children, depth + 1);
+    if (o->type == OBJ_GROUP) describe(os, o->u.group.children, depth + 1, sel);
   }
 }
 
-std::string Undo::Drawing() {
+std::string Undo::Drawing(bool with_selection) {
   std::ostringstream os;
-  describe(os, cur_doc->objs, 0);
+  describe(os, cur_doc->objs, 0, with_selection);
   const WORLD_BLOCK &w = cur_doc->world;
-  os << "nsel " << cur_doc->nsel << " groups " << cur_doc->ngroups_sel << " handles "
-     << Count(cur_doc->handles) << " world " << w.units << " " << w.page_width << "x"
-     << w.page_height << " paper " << w.paper_width << "x" << w.paper_height << " grid "
-     << w.snap_index << "/" << cur_doc->grid_step << " unit " << cur_doc->page_unit_size << "\n";
+  if (with_selection)
+    os << "nsel " << cur_doc->nsel << " groups " << cur_doc->ngroups_sel << " handles "
+       << Count(cur_doc->handles);
+  os << " world " << w.units << " " << w.page_width << "x" << w.page_height << " paper "
+     << w.paper_width << "x" << w.paper_height << " grid " << w.snap_index << "/"
+     << cur_doc->grid_step << " unit " << cur_doc->page_unit_size << "\n";
   return os.str();
 }
 

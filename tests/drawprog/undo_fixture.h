@@ -19,7 +19,7 @@ class Undo : public Track {
   // group: its address (the same records come back), type, pen, bounds,
   // selection and each field of its kind; then the counts of the
   // selection and the world settings.
-  static std::string Drawing();
+  static std::string Drawing(bool with_selection = true);
   // Rectangles a, b, c, a line, a text and a group of two ovals, the
   // history starting afresh with them as the saved state.
   void Build();

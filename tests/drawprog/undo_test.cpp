@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawprog/skmain.h"
@@ -26,6 +27,9 @@ struct StepCase {
   // The window's own mapping first (the text's box follows the mapping a
   // change of units makes).
   bool screen_map = false;
+  StepCase(const char *n, std::function<void(Undo *)> a, std::vector<OBJ *Undo::*> s = {},
+           bool map = false)
+      : name(n), act(std::move(a)), selected(std::move(s)), screen_map(map) {}
 };
 OBJECTS_PRINTS_NAME(StepCase)
 
