@@ -101,8 +101,13 @@ void obj_attributes(PEN *pen, int16_t *brush, FONT *font, int16_t *arrow_start_f
   *brush = -1;
   font->size = -1;
   *arrow_start_flag = *arrow_end_flag = 0;
-  OBJ *obj = cur_doc->objs;
-  while (obj != NULL && !obj->sel) obj = obj->next;
+  // One selected object is the owner of the handles: no walk of the
+  // drawing to find it (the menus follow every change of the selection).
+  OBJ *obj = cur_doc->handles != NULL ? cur_doc->handles->u.handle.owner : NULL;
+  if (cur_doc->nsel != 1 || obj == NULL || !obj->sel) {
+    obj = cur_doc->objs;
+    while (obj != NULL && !obj->sel) obj = obj->next;
+  }
   if (obj == NULL) return;
   SK_ASSERT(known_type(obj->type), "obj_attributes 1");
   if (has_pen(obj->type)) *pen = obj->pen;

@@ -27,9 +27,7 @@ class UndoProperty : public Undo, public ::testing::WithParamInterface<unsigned>
       case 0: Rect(v, h, (int16_t)(v + dv), (int16_t)(h + dh), BRUSH_GRAY); break;
       case 1: Shape(OBJ_OVAL, v, h, (int16_t)(v + dv), (int16_t)(h + dh)); break;
       case 2: Shape(OBJ_WEDGE, v, h, (int16_t)(v + dv), (int16_t)(h + dh), BRUSH_BLACK); break;
-      case 3:
-        Points(OBJ_POLYGON, {{v, h}, {(int16_t)(v + dv), h}, {v, (int16_t)(h + dh)}});
-        break;
+      case 3: Points(OBJ_POLYGON, {{v, h}, {(int16_t)(v + dv), h}, {v, (int16_t)(h + dh)}}); break;
       case 4: Shape(OBJ_ROUND_RECT, v, h, (int16_t)(v + dv), (int16_t)(h + dh)); break;
       default: Text(POINT{v, h}, "Some text"); break;
       }
@@ -57,10 +55,10 @@ class UndoProperty : public Undo, public ::testing::WithParamInterface<unsigned>
   // One random edit, undo or redo.
   void Act() {
     static const MENU_TAG commands[] = {
-        M_EDIT_HFLIP,     M_EDIT_VFLIP,   M_LAYOUT_FRONT,   M_LAYOUT_BACK,   M_LAYOUT_GROUP,
-        M_LAYOUT_UNGROUP, M_LAYOUT_LEFT,  M_LAYOUT_MIDDLE,  M_LAYOUT_HSPACE, M_LAYOUT_PAGE_CENTER,
-        M_EDIT_CLEAR,     M_EDIT_CUT,     M_EDIT_PASTE,     M_PEN_THICKEST,  M_PEN_WHITE,
-        M_FILL_VERT,      M_FILL_HOLLOW,  M_EDIT_COPY};
+        M_EDIT_HFLIP,     M_EDIT_VFLIP,  M_LAYOUT_FRONT,  M_LAYOUT_BACK,   M_LAYOUT_GROUP,
+        M_LAYOUT_UNGROUP, M_LAYOUT_LEFT, M_LAYOUT_MIDDLE, M_LAYOUT_HSPACE, M_LAYOUT_PAGE_CENTER,
+        M_EDIT_CLEAR,     M_EDIT_CUT,    M_EDIT_PASTE,    M_PEN_THICKEST,  M_PEN_WHITE,
+        M_FILL_VERT,      M_FILL_HOLLOW, M_EDIT_COPY};
     const int kind = Pick(10);
     if (kind < 2) {
       UndoCmd();
