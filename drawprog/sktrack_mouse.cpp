@@ -44,6 +44,9 @@ void do_mouse(EVENT *ev) {
   }
   int16_t newly = 0;
   if ((type == E_MOUSE_DOWN || type == E_MOUSE_DOUBLE) && !t->tracking) {
+    // The step a drag makes starts from the selection before its press.
+    end_text_entry();
+    undo_note_press();
     if (tool != TOOL_POINTER) {
       // Text entry ends before the new shape becomes cur_obj, so an empty
       // text object being typed does not stay behind.
@@ -134,7 +137,7 @@ static void finish(int16_t shape, POINT where, OBJ *hit, int16_t code) {
     if (t->tool == TOOL_POINTER) {
       if (hit == NULL) obj_rsel(&r);
     } else {
-      undo_begin(new_shape_name(t->tool));
+      undo_begin_press(new_shape_name(t->tool));
       save_obj(&r, t->fixed_pt, where);
       undo_end();
     }
@@ -144,7 +147,7 @@ static void finish(int16_t shape, POINT where, OBJ *hit, int16_t code) {
   int32_t dv = (int32_t)p.v - where.v, dh = (int32_t)p.h - where.h;
   // A move that went nowhere, or a resize down to a point.
   if (dv >= -1 && dv <= 1 && dh >= -1 && dh <= 1) return;
-  undo_begin(code == TRACK_MOVE ? "Move" : "Resize");
+  undo_begin_press(code == TRACK_MOVE ? "Move" : "Resize");
   reshape(hit, code, p, where);
   undo_end();
 }

@@ -20,7 +20,14 @@ void undo_begin(const char *name);
 // Closes what undo_begin opened.  A step that changed nothing is dropped
 // and the changed flag is put back as it was.
 void undo_end(void);
-// Opens the step of a line of text, which stays open while it is typed.
+// A press that may start a drag: the selection as it finds it is noted,
+// for the step the drag makes (the press itself changes the selection).
+void undo_note_press(void);
+// undo_begin for the step of the drag of the last press, whose selection
+// before is the one that press found.
+void undo_begin_press(const char *name);
+// Opens the step of a line of text, which stays open while it is typed
+// (its selection before is the one the press found).
 void undo_begin_typing(void);
 // The line being typed is done: its step is closed.
 void undo_typed(void);

@@ -273,7 +273,25 @@ void undo_unrecorded(void) {
 
 // ---- Steps --------------------------------------------------------------------------
 
-void undo_begin(const char *name) {
+// The selection the last press found, while no step has begun since.
+static UNDO_ARRAY press_sel;
+static DOCUMENT *press_doc = NULL;
+
+void undo_note_press(void) {
+  press_doc = NULL;
+  if (cur_doc == NULL || !undo_take_selection(&press_sel)) return;
+  press_doc = cur_doc;
+}
+
+static void begin(const char *name, int16_t after_press);
+
+void undo_begin(const char *name) { begin(name, 0); }
+
+void undo_begin_press(const char *name) { begin(name, 1); }
+
+static void begin(const char *name, int16_t after_press) {
+  const int16_t noted = after_press && press_doc == cur_doc;
+  press_doc = NULL;
   if (cur_doc == NULL) return;
   UNDO_LOG *log = &cur_doc->undo;
   // A line being typed is a step of its own, ended before any command.
@@ -294,7 +312,13 @@ void undo_begin(const char *name) {
   if (next_serial < FIRST_SERIAL) next_serial = FIRST_SERIAL;
   s->head = cur_doc->objs;
   log->open = s;
-  if (!undo_take_selection(&s->sel_before)) log->broken = 1;
+  if (noted) {
+    // The noted selection becomes the step's: its array changes hands.
+    s->sel_before = press_sel;
+    press_sel = UNDO_ARRAY{NULL, 0, 0};
+  } else if (!undo_take_selection(&s->sel_before)) {
+    log->broken = 1;
+  }
 }
 
 // Whether the step changed anything.
@@ -358,7 +382,7 @@ void undo_begin_typing(void) {
   UNDO_LOG *log = &cur_doc->undo;
   // Typed within another command, the line belongs to its step.
   if (log->depth > 0) return;
-  undo_begin("Typing");
+  undo_begin_press("Typing");
   log->typing = 1;
 }
 

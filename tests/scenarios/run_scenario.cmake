@@ -2,13 +2,15 @@
 # ARGS and the settings of ENV under the offscreen platform, in a fresh
 # WORKDIR holding copies of FILES and empty files named EMPTY (lists with "|"
 # between their words).  Passes when the exit status is STATUS and, when
-# MESSAGE is set, standard error contains MESSAGE.
+# MESSAGE is set, standard error contains MESSAGE; and when the files the
+# program left in WORKDIR hold the same bytes for each pair a=b of SAME and
+# different ones for each pair of DIFFER.
 foreach(var PROGRAM SCENARIO STATUS WORKDIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_scenario.cmake needs -D${var}=...")
   endif()
 endforeach()
-foreach(var ARGS FILES EMPTY ENV)
+foreach(var ARGS FILES EMPTY ENV SAME DIFFER)
   string(REPLACE "|" ";" ${var} "${${var}}")
 endforeach()
 file(REMOVE_RECURSE ${WORKDIR})
@@ -37,3 +39,24 @@ if(DEFINED MESSAGE)
     message(FATAL_ERROR "expected on standard error:\n${MESSAGE}")
   endif()
 endif()
+# The kind's name compares as itself, never as the list of that name.
+cmake_policy(SET CMP0054 NEW)
+foreach(kind SAME DIFFER)
+  foreach(pair ${${kind}})
+    string(REPLACE "=" ";" two "${pair}")
+    list(GET two 0 a)
+    list(GET two 1 b)
+    foreach(f ${a} ${b})
+      if(NOT EXISTS ${WORKDIR}/${f})
+        message(FATAL_ERROR "expected the file ${f} in ${WORKDIR}")
+      endif()
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORKDIR}/${a} ${WORKDIR}/${b}
+                    RESULT_VARIABLE differs)
+    if(kind STREQUAL "SAME" AND differs)
+      message(FATAL_ERROR "expected ${a} the same as ${b}, found them different")
+    elseif(kind STREQUAL "DIFFER" AND NOT differs)
+      message(FATAL_ERROR "expected ${a} to differ from ${b}, found them the same")
+    endif()
+  endforeach()
+endforeach()
