@@ -420,6 +420,24 @@ typedef struct DEVOPENSTRUC {
 
 HDC DevOpenDC(HAB hab, LONG type, const char *token, LONG count, const void *data, HDC hdcComp);
 
+/* An output context that draws pages into a file of its own: a PDF document
+ * (PMFILE_PDF) or an SVG picture (PMFILE_SVG) whose page is cx x cy pixels
+ * (1 to 32767 each) at dpi pixels per inch (24 to 1200) in both directions.
+ * Its presentation space draws as a printer's output context does, as
+ * vectors and text, and it runs documents through the same escapes: start
+ * document names the document (the file's title), end document writes the
+ * file.  hostPath is a host file name (UTF-8, the host's own spelling, not
+ * the DOS view of pmdos.h), which must be creatable now.  The file is
+ * written beside its name and renamed onto it when the document ends, so a
+ * failure, or a context closed with its document open, leaves no partial
+ * file and an older file of the name as it was.  An SVG picture has one
+ * page: what later pages draw goes onto it too.  0 on failure:
+ * GPIERR_INVALID_PARAMETER, or GPIERR_PRINT_OUTPUT with the reason in the
+ * error information's text (also when end document cannot write it). */
+#define PMFILE_PDF 1L
+#define PMFILE_SVG 2L
+HDC PmDevOpenFileDC(const char *hostPath, LONG format, LONG cx, LONG cy, LONG dpi);
+
 /* ---- Printer escapes ------------------------------------------------------ */
 /* Escapes of a printer's output context.  A document runs from start
  * document (pbInData: the document's name, lInCount bytes, code page 850;

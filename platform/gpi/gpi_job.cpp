@@ -8,6 +8,7 @@
 #include "platform/gpi/gpi_job.h"
 #include "platform/internal/cp850.h"
 #include "platform/pmdos.h"
+#include "platform/pmwin.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ bool HostPathOf(const char *address, std::string *out) {
 }
 
 // A new output file beside the one named; the old one stays until commit.
+// The reason of a failure is told in the error information.
 bool OpenFile(GpiPrintJob *job) {
   job->file = std::make_unique<QSaveFile>(QString::fromLocal8Bit(job->hostPath.c_str()));
   if (job->file->open(QIODevice::WriteOnly)) return true;
+  PmSetErrorInfo(GPIERR_PRINT_OUTPUT, job->file->errorString().toUtf8().constData());
   job->file.reset();
   return false;
 }
@@ -49,6 +52,7 @@ void PaperOf(const GpiPrinterPage &p, QSizeF *inches, QPointF *offset) {
 void ResetDocument(GpiPrintJob *job) {
   job->painter.reset();
   job->writer.reset();
+  job->svg.reset();
   job->buffer.reset();
   job->document = false;
   job->frames = job->writerPage = job->bandCalls = 0;
@@ -86,17 +90,30 @@ LONG StartDocument(GpiPrintJob *job, LONG count, const BYTE *name) {
     out = job->file.get();
   }
   const GpiPrinterPage &p = job->page;
-  job->writer = std::make_unique<QPdfWriter>(out);
-  job->writer->setResolution(p.dpiX);
   QSizeF inches;
   QPointF offset;
   PaperOf(p, &inches, &offset);
-  job->writer->setPageSize(QPageSize(inches, QPageSize::Inch));
-  job->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-  job->writer->setTitle(job->title);
-  job->writer->setCreator(QStringLiteral("QARLIB"));
+  QPaintDevice *device;
+  if (job->svgFile) {
+    job->svg = std::make_unique<QSvgGenerator>();
+    job->svg->setOutputDevice(out);
+    job->svg->setSize(QSize(p.pageW, p.pageH));
+    job->svg->setViewBox(QRect(0, 0, p.pageW, p.pageH));
+    job->svg->setResolution(p.dpiX);
+    job->svg->setTitle(job->title);
+    job->svg->setDescription(QStringLiteral("QARLIB"));
+    device = job->svg.get();
+  } else {
+    job->writer = std::make_unique<QPdfWriter>(out);
+    job->writer->setResolution(p.dpiX);
+    job->writer->setPageSize(QPageSize(inches, QPageSize::Inch));
+    job->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    job->writer->setTitle(job->title);
+    job->writer->setCreator(QStringLiteral("QARLIB"));
+    device = job->writer.get();
+  }
   job->painter = std::make_unique<QPainter>();
-  if (!job->painter->begin(job->writer.get())) {
+  if (!job->painter->begin(device)) {
     AbandonDocument(job);
     return Refuse(GPIERR_PRINT_OUTPUT);
   }
@@ -112,7 +129,7 @@ LONG StartDocument(GpiPrintJob *job, LONG count, const BYTE *name) {
 // Begins pages in the writer up to page index (0-based).
 void ReachPage(GpiPrintJob *job, int index) {
   while (job->writerPage < index) {
-    job->writer->newPage();
+    if (job->writer) job->writer->newPage();  // an SVG picture stays on its one page
     job->writerPage++;
     job->clipSet = false;  // a new page starts with a fresh graphics state
   }
@@ -131,8 +148,11 @@ LONG EndDocument(GpiPrintJob *job, LONG *outCount, BYTE *out) {
     ok = gpiJobSubmit(job, job->buffer->data());
   } else {
     ok = job->file->commit();
+    if (!ok) {
+      gpiSetError(GPIERR_PRINT_OUTPUT);
+      PmSetErrorInfo(GPIERR_PRINT_OUTPUT, job->file->errorString().toUtf8().constData());
+    }
     job->file.reset();
-    if (!ok) gpiSetError(GPIERR_PRINT_OUTPUT);
   }
   if (outCount && out && *outCount >= (LONG)sizeof(USHORT)) {
     USHORT id = ok && job->page.destination ? (USHORT)job->jobId : 0;
@@ -187,6 +207,33 @@ HDC gpiOpenPrinterJobDC(LONG count, const DEVOPENSTRUC *dop) {
     // refused when the printer is opened rather than when the job ends.
     if (!HostPathOf(dop->pszLogAddress, &job->hostPath) || !OpenFile(job.get()))
       return gpiFail(GPIERR_PRINT_OUTPUT, 0);
+  }
+  GpiDC *dc = new GpiDC;
+  gpiPrinterDC(dc, job->page);
+  dc->job = job.release();
+  HDC h = gpiAlloc(GPIK_DC, dc);
+  if (!h) {
+    gpiCloseJob(dc);
+    delete dc;
+    gpiSetError(GPIERR_NO_MEMORY);
+  }
+  return h;
+}
+
+extern "C" HDC PmDevOpenFileDC(const char *hostPath, LONG format, LONG cx, LONG cy, LONG dpi) {
+  if (!hostPath || !*hostPath || (format != PMFILE_PDF && format != PMFILE_SVG) || cx < 1 ||
+      cy < 1 || cx > 32767 || cy > 32767 || dpi < 24 || dpi > 1200)
+    return gpiFail(GPIERR_INVALID_PARAMETER, 0);
+  auto job = std::make_unique<GpiPrintJob>();
+  job->page.pageW = (int)cx;
+  job->page.pageH = (int)cy;
+  job->page.dpiX = job->page.dpiY = (int)dpi;
+  job->page.colors = 1L << 24;
+  job->svgFile = format == PMFILE_SVG;
+  job->hostPath = hostPath;
+  if (!OpenFile(job.get())) {
+    gpiSetError(GPIERR_PRINT_OUTPUT);
+    return 0;
   }
   GpiDC *dc = new GpiDC;
   gpiPrinterDC(dc, job->page);

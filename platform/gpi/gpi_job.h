@@ -1,7 +1,9 @@
 // The output context of a printer: a print job whose pages are drawn as
 // vectors (and text as text) into a PDF document by Qt's PDF writer, which
 // goes into a file (the printer without a port) or to a destination of the
-// print system.  Internal to platform/gpi.
+// print system.  A file's output context (PmDevOpenFileDC) is the same job
+// with a page of its own, writing a PDF document or, through Qt's SVG
+// generator, an SVG picture.  Internal to platform/gpi.
 #ifndef PM_GPI_JOB_H
 #define PM_GPI_JOB_H
 
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <memory>
 #include <string>
 
@@ -24,6 +27,8 @@ struct GpiPrintJob {
   std::unique_ptr<QSaveFile> file;
   std::unique_ptr<QBuffer> buffer;
   std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<QSvgGenerator> svg;  // an SVG picture's writer instead of the PDF's
+  bool svgFile = false;                // the job writes an SVG picture
   std::unique_ptr<QPainter> painter;
   bool document = false;  // between start and end of a document
   QString title;          // the document's name

@@ -161,3 +161,34 @@ void gpiVecPolyline(const GpiVec *v, const QPen &pen, const GpiPt *pts, int n, b
   if (closed) path.closeSubpath();
   v->p->strokePath(path, pen);
 }
+
+void gpiVecFill(const GpiVec *v, const QPainterPath &path, const QBrush &brush) {
+  const GpiPrintJob *job = v->ps->dc->job;
+  if (!job->svgFile || brush.style() != Qt::TexturePattern) {
+    v->p->fillPath(path, brush);
+    return;
+  }
+  const QRect area =
+      path.boundingRect().toAlignedRect() & QRect(0, 0, job->page.pageW, job->page.pageH);
+  if (area.isEmpty()) return;
+  QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+  pixels.fill(Qt::transparent);
+  QPainter ip(&pixels);
+  ip.setRenderHint(QPainter::Antialiasing, false);
+  ip.translate(-area.topLeft());
+  if (v->p->hasClipping()) ip.setClipRegion(v->p->clipRegion());
+  ip.setBrushOrigin(v->p->brushOrigin());
+  ip.fillPath(path, brush);
+  ip.end();
+  v->p->drawImage(area.topLeft(), pixels);
+}
+
+QFont gpiVecFont(const GpiVec *v, const QFont &font) {
+  if (!v->ps->dc->job->svgFile) return font;
+  QString family = font.family();
+  const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+  if (foundry <= 0 || !family.endsWith(QLatin1Char(']'))) return font;
+  QFont named = font;
+  named.setFamily(family.left(foundry));
+  return named;
+}

@@ -53,6 +53,14 @@ bool gpiVecLinePen(const GpiPS *ps, long long dash, QPen *pen);
 // The brush of ps's area attributes (pattern, colours, mixes); false when
 // areas draw nothing.
 bool gpiVecAreaBrush(const GpiVec *v, QBrush *brush);
+// Fills path with brush: as it is, except that Qt's SVG generator drops
+// texture brushes, so into an SVG picture a pattern goes as a picture of
+// the pixels it paints there.
+void gpiVecFill(const GpiVec *v, const QPainterPath &path, const QBrush &brush);
+// The font as the job's output names it: an SVG picture names the family
+// without the foundry Qt adds ("Nimbus Sans [urw]"), which renderers of SVG
+// do not know.
+QFont gpiVecFont(const GpiVec *v, const QFont &font);
 // A cosmetic polyline through device points: one pixel wide, both ends
 // included, dashed from mask position dash.
 void gpiVecPolyline(const GpiVec *v, const QPen &pen, const GpiPt *pts, int n, bool closed);

@@ -33,7 +33,7 @@ LONG gpiVecText(GpiPS *ps, POINTL at, const QString &text, const QFont &font, lo
         back.color);
   GpiVecPaint fore = gpiVecMix(ps->mix, ColorOf(ps, ps->color, false));
   if (!fore.paint) return GPI_OK;
-  v.p->setFont(font);
+  v.p->setFont(gpiVecFont(&v, font));
   v.p->setPen(fore.color);
   // The baseline lies on the bottom edge of the pixel row of at.
   v.p->drawText(gpiVecEdge(&v, at.x, at.y), text);

@@ -26,12 +26,12 @@ void AddPolygon(const GpiVec *v, QPainterPath *path, const GpiPt *pts, int n) {
 // shape with a neighbour outside it, one pixel deep.
 void OutlineAndFill(const GpiVec *v, const QPainterPath &outer, const QPainterPath &inner,
                     const QPen *line, const QBrush *area) {
-  if (area) v->p->fillPath(line ? inner : outer, *area);
+  if (area) gpiVecFill(v, line ? inner : outer, *area);
   if (line) {
     QPainterPath ring = outer;
     ring.addPath(inner);
     ring.setFillRule(Qt::OddEvenFill);
-    v->p->fillPath(ring, line->brush());
+    gpiVecFill(v, ring, line->brush());
   }
 }
 
@@ -111,7 +111,7 @@ LONG gpiVecBox(GpiPS *ps, LONG control, POINTL a, POINTL b, LONG hround, LONG vr
     return GPI_OK;
   }
   // A dashed outline runs round the box like a closed polyline.
-  if (fill) v.p->fillPath(outer, area);
+  if (fill) gpiVecFill(&v, outer, area);
   gpiBoxOutline(ps, a, b, hround, vround, &ps->flat);
   gpiVecPolyline(&v, line, ps->flat.data(), (int)ps->flat.size(), true);
   return GPI_OK;
@@ -137,12 +137,12 @@ LONG gpiVecFullArc(GpiPS *ps, LONG control, double mult) {
       OutlineAndFill(&v, outer, inner, outline ? &line : nullptr, fill ? &area : nullptr);
       return GPI_OK;
     }
-    if (fill) v.p->fillPath(outer, area);
+    if (fill) gpiVecFill(&v, outer, area);
   } else if (fill) {
     QPainterPath shape;
     AddPolygon(&v, &shape, ps->flat.data(), points);
     shape.setFillRule(Qt::OddEvenFill);
-    v.p->fillPath(shape, area);
+    gpiVecFill(&v, shape, area);
   }
   if (outline) gpiVecPolyline(&v, line, ps->flat.data(), points, true);
   return GPI_OK;
@@ -186,7 +186,7 @@ LONG gpiVecFillPath(GpiPS *ps, bool winding) {
   for (const GpiFigure &f : ps->pathFigs)
     AddPolygon(&v, &path, ps->pathPts.data() + f.first, f.count);
   path.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
-  v.p->fillPath(path, area);
+  gpiVecFill(&v, path, area);
   return GPI_OK;
 }
 
@@ -205,6 +205,14 @@ LONG gpiVecStrokePath(GpiPS *ps) {
   // Mitres up to four widths from the corner, as the rasteriser's: a
   // mitre length over the width of 1 / cos(turn / 2) up to 8.
   pen.setMiterLimit(8);
+  if (area.style() == Qt::TexturePattern && ps->dc->job->svgFile) {
+    // A patterned wide line into an SVG picture: its outline filled with
+    // the pattern (gpiVecFill), as the SVG generator strokes with no
+    // texture.
+    QPainterPathStroker stroker(pen);
+    gpiVecFill(&v, stroker.createStroke(path), area);
+    return GPI_OK;
+  }
   v.p->strokePath(path, pen);
   return GPI_OK;
 }

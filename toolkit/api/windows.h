@@ -77,6 +77,29 @@ WINDOW new_image_window(int16_t width, int16_t height);
  * window. */
 int16_t save_image_window(WINDOW win, const char *path, int16_t fit);
 
+/* ---- Vector windows -----------------------------------------------------------
+ * A window without a screen window whose drawing goes, as vectors and text,
+ * into one page of width x height pixels at the screen's resolution, exactly
+ * as it would go into a window's client area of that size: a PDF document
+ * (VECTOR_PDF) or an SVG picture (VECTOR_SVG) written to path, a host file
+ * name (UTF-8, the host's own spelling), titled title.  The page starts
+ * blank (a PDF's paper; an SVG's nothing: draw its background).  The file is
+ * written by end_vector_window, beside its name and renamed onto it, so a
+ * failure, or a window closed before it ended, leaves no partial file and
+ * an older file of the name as it was.  Its type is WT_PRINT; it is never
+ * listed and gets no events; close_window frees it.  NULL when it cannot be
+ * had: a side outside 1..32767 or a format unknown (QERR_RANGE), a file that
+ * cannot be created (QERR_RANGE, the reason in the window system's error
+ * information). */
+enum { VECTOR_PDF = 1, VECTOR_SVG = 2 };
+WINDOW new_vector_window(int16_t width, int16_t height, int16_t format, const char *path,
+                         const char *title);
+/* Ends the page and writes the file: 1, or 0 (QERR_RANGE, the reason in the
+ * window system's error information; nothing is left at the path).  It
+ * draws nothing more afterwards.  Internal error 41111 for a window that is
+ * no vector window. */
+int16_t end_vector_window(WINDOW win);
+
 /* ---- Queries and setters --------------------------------------------------- */
 RECT *get_client_rect(WINDOW win, RECT *rect); /* (0, 0, height, width) */
 int16_t get_window_type(WINDOW win);           /* WT_TASK for NULL */

@@ -10,6 +10,8 @@ void win_free_record(WINDOW w) {
   if (get_cur_window_raw() == w) set_cur_window(nullptr);
   if (w->image) {
     image_window_free(w);
+  } else if (w->vector) {
+    vector_window_free(w);
   } else if (!win_is_control(w) && w != qar_task_win && w->ps) {
     wps_remove_clip(w->ps, &w->clip_rgn);
     wps_destroy(w->ps);

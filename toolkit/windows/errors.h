@@ -62,6 +62,7 @@ enum : uint16_t {
   ERR_WINDOW_SCROLL_POS_NO_FRAME_BAR = 41100,    // the frame's scroll bar is missing
   ERR_WINDOW_SCROLL_RANGE_NO_FRAME_BAR = 41103,  // the frame's scroll bar is missing
   ERR_WINDOW_NOT_IMAGE = 41110,                  // save_image_window of no image window
+  ERR_WINDOW_NOT_VECTOR = 41111,                 // end_vector_window of no vector window
 };
 
 #endif

@@ -54,6 +54,8 @@ struct WINDOW_RCD {
   HRGN clip_rgn;
   // An image window: the bitmap its memory presentation space draws into.
   HBITMAP image;
+  // A vector window: 1 while its document is open, 2 once it has ended.
+  int16_t vector;
 };
 
 // ---- Global window state --------------------------------------------------
@@ -148,6 +150,9 @@ void qar_pointer_reset(void);       // wait cursor over: the task window's point
 // ---- Image windows (toolkit/windows/image.cpp) -------------------------------------
 // Releases an image window's presentation space, device and bitmap.
 void image_window_free(WINDOW w);
+// Releases a vector window's presentation space and output context (a
+// document still open is abandoned: no file).
+void vector_window_free(WINDOW w);
 
 // ---- Dialogs (built with the dialog engine) ----------------------------------------
 void dialog_close(WINDOW dlg);  // closes a dialog record
