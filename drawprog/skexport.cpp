@@ -156,7 +156,7 @@ void export_one(const char *name, const char *out) {
   }
   if (ok) {
     about = out;
-    PAGE_OUTPUT page = {job->format, job->zoom, job->thumbnail};
+    PAGE_OUTPUT page = {job->format, job->zoom, job->thumbnail, title};
     char why[256] = "";
     if (!export_page(&page, out, why, sizeof why)) {
       if (!why[0]) system_reason(why, sizeof why, "it could not be written");
@@ -194,7 +194,7 @@ int16_t export_init(void) {
 
 int export_run(const EXPORT_JOB *j) {
   job = j;
-  set_headless(j->format == EXPORT_PNG ? j->dpi : 0, alert_sink);
+  set_headless(j->dpi, alert_sink);
   CALLBACK_TABLE table = callback_table;
   table.appl_init = export_init;
   dllmain(&table, "", &version_record);

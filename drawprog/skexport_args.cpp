@@ -55,7 +55,8 @@ const char usage_text[] =
     "  --export-dir DIR   write each drawing's page into DIR under the drawing's\n"
     "                     name (HOUSE.ARD gives DIR/HOUSE.png); DIR is made if need be\n"
     "  --format FMT       png (the default of --export-dir), pdf or svg\n"
-    "  --dpi N            PNG: dots per inch, 24 to 1200 (default 96)\n"
+    "  --dpi N            dots per inch, 24 to 1200 (default 96); in PDF and SVG\n"
+    "                     a thin line is one dot wide\n"
     "  --zoom Z           PNG: magnified as the View menu does, 1, 2, 4, 8 or 16\n"
     "  --thumbnail SIZE   PNG: the page scaled to fit SIZE x SIZE pixels (1 to 4096)\n"
     "  --                 what follows names drawings, even if it begins with --\n"
@@ -222,7 +223,7 @@ void check_export(EXPORT_JOB *job, const Given *g) {
     if (g->value[OPT_ZOOM]) return bad(job, "--thumbnail and --zoom don't go together");
   }
   if (job->format != EXPORT_PNG) {
-    for (int id : {OPT_DPI, OPT_ZOOM, OPT_THUMB})
+    for (int id : {OPT_ZOOM, OPT_THUMB})
       if (g->value[id]) return bad(job, "--%s applies to PNG only", option_name(id));
   }
   if (job->dir && outputs_collide(job)) return;

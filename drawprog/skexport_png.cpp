@@ -21,7 +21,7 @@ void export_mapping(int16_t zoom, int16_t *w, int16_t *h) {
   *h = corner.v;
 }
 
-static int16_t write_png(const PAGE_OUTPUT *page, const char *out, char *why, size_t size) {
+int16_t write_png(const PAGE_OUTPUT *page, const char *out, char *why, size_t size) {
   int16_t w, h;
   export_mapping(page->zoom, &w, &h);
   WINDOW img = new_image_window(w, h);
@@ -44,6 +44,6 @@ int16_t export_page(const PAGE_OUTPUT *page, const char *out, char *why, size_t 
   why[0] = '\0';
   switch (page->format) {
   case EXPORT_PNG: return write_png(page, out, why, size);
-  default: snprintf(why, size, "this format can't be written yet"); return 0;
+  default: return write_vector(page, out, why, size);
   }
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 extern char **environ;
 
@@ -25,6 +26,11 @@ std::string Slurp(const std::string &path) {
 
 QardrawRun RunQardraw(const std::vector<std::string> &args, const std::string &dir,
                       const std::vector<std::string> &env) {
+  return RunProgram(QARDRAW_PROGRAM, args, dir, env);
+}
+
+QardrawRun RunProgram(const std::string &name, const std::vector<std::string> &args,
+                      const std::string &dir, const std::vector<std::string> &env) {
   const std::string out = dir + "/.stdout", err = dir + "/.stderr";
   // The child's environment: no display and no platform named, so that the
   // program itself must pick the offscreen one; no print system.
@@ -41,7 +47,7 @@ QardrawRun RunQardraw(const std::vector<std::string> &args, const std::string &d
   std::vector<char *> envp, argv;
   for (std::string &v : vars) envp.push_back(v.data());
   envp.push_back(nullptr);
-  std::string program = QARDRAW_PROGRAM;
+  std::string program = name;
   argv.push_back(program.data());
   std::vector<std::string> copy = args;
   for (std::string &a : copy) argv.push_back(a.data());
@@ -55,7 +61,7 @@ QardrawRun RunQardraw(const std::vector<std::string> &args, const std::string &d
     if (o < 0 || e < 0 || chdir(dir.c_str()) != 0) _exit(127);
     dup2(o, 1);
     dup2(e, 2);
-    execve(argv[0], argv.data(), envp.data());
+    execvpe(argv[0], argv.data(), envp.data());  // a tool is found on the PATH
     _exit(127);
   }
   int st = 0;
@@ -111,4 +117,28 @@ long DifferentPixels(const QImage &a, const QImage &b) {
     for (int col = 0; col < x.width(); col++) n += (p[col] & 0xFFFFFF) != (q[col] & 0xFFFFFF);
   }
   return n;
+}
+
+long FarApart(const QImage &a, const QImage &b, int cell, int level) {
+  if (a.size() != b.size() || cell < 1) return -1;
+  const int cols = (a.width() + cell - 1) / cell, rows = (a.height() + cell - 1) / cell;
+  // Each picture's greys, averaged over cells of cell x cell pixels.
+  auto averaged = [&](const QImage &img) {
+    QImage g = img.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<long> sum((size_t)cols * rows), n((size_t)cols * rows);
+    for (int y = 0; y < g.height(); y++) {
+      const uchar *line = g.constScanLine(y);
+      for (int x = 0; x < g.width(); x++) {
+        const size_t i = (size_t)(y / cell) * cols + x / cell;
+        sum[i] += line[x];
+        n[i]++;
+      }
+    }
+    for (size_t i = 0; i < sum.size(); i++) sum[i] /= n[i];
+    return sum;
+  };
+  const std::vector<long> p = averaged(a), q = averaged(b);
+  long far = 0;
+  for (size_t i = 0; i < p.size(); i++) far += std::labs(p[i] - q[i]) > level;
+  return far;
 }

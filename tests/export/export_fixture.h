@@ -19,6 +19,10 @@ struct QardrawRun {
 QardrawRun RunQardraw(const std::vector<std::string> &args, const std::string &dir,
                       const std::vector<std::string> &env = {});
 
+// Runs a program (a path, or a name found on the PATH) the same way.
+QardrawRun RunProgram(const std::string &program, const std::vector<std::string> &args,
+                      const std::string &dir, const std::vector<std::string> &env = {});
+
 // The shared benchmark drawings (QAR_BENCH_DRAWINGS, else /work/shared/bench).
 std::string BenchDrawing(int shapes);
 
@@ -41,5 +45,11 @@ class ExportTest : public testing::Test {
 
 // Pixels of two images that differ (their sizes must agree).
 long DifferentPixels(const QImage &a, const QImage &b);
+// Cells of cell x cell pixels where the two pictures' average greys differ
+// by more than level (of 255); -1 when their sizes differ.  Renderings of
+// one page by different renderers differ in how they smooth edges and
+// patterns; the average over a few pixels lets those pass and still finds
+// a shape missing, moved or filled wrong.
+long FarApart(const QImage &a, const QImage &b, int cell, int level);
 
 #endif
