@@ -2,7 +2,8 @@
 // at 96 dpi as a user does: `qardraw --export` as a whole process, from its
 // start to its exit, with no display.  Reports the wall time, the process's
 // peak memory (its maximum resident set, as /usr/bin/time -v gives it), and
-// at the end the cost of each shape beyond the first thousand.
+// at the end the cost of each shape beyond the first thousand.  The same
+// for PDF and SVG (BM_ExportPdf, BM_ExportSvg).
 //   export_process [--benchmark_repetitions=N]
 // The drawings are QAR_BENCH_DRAWINGS (default /work/shared/bench).
 #include <benchmark/benchmark.h>
@@ -41,7 +42,8 @@ std::vector<std::string> ChildEnvironment() {
   return vars;
 }
 
-// One export; its peak resident set in KiB, or -1 when it failed.
+// One export (the format by out's extension); its peak resident set in KiB,
+// or -1 when it failed.
 long ExportOnce(const std::string &drawing, const std::string &out) {
   static std::vector<std::string> vars = ChildEnvironment();
   std::vector<char *> envp;
@@ -62,9 +64,10 @@ long ExportOnce(const std::string &drawing, const std::string &out) {
   return ru.ru_maxrss;
 }
 
-std::map<int, double> seconds;  // the mean of each drawing's runs
+// The mean of each drawing's runs, by format.
+std::map<std::string, std::map<int, double>> seconds;
 
-void BM_ExportPng(benchmark::State &state) {
+void Export(benchmark::State &state, const std::string &format) {
   const int shapes = (int)state.range(0);
   const std::string drawing = Drawing(shapes);
   if (access(drawing.c_str(), R_OK) != 0) {
@@ -76,7 +79,7 @@ void BM_ExportPng(benchmark::State &state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string out = std::string(dir) + "/page.png";
+  const std::string out = std::string(dir) + "/page." + format;
   long peak = 0;
   double total = 0;
   for (auto _ : state) {
@@ -91,12 +94,15 @@ void BM_ExportPng(benchmark::State &state) {
     total += s;
     if (kib > peak) peak = kib;
   }
-  if (state.iterations() > 0) seconds[shapes] = total / (double)state.iterations();
+  if (state.iterations() > 0) seconds[format][shapes] = total / (double)state.iterations();
   state.counters["peak_MiB"] = (double)peak / 1024.0;
   state.counters["shapes"] = shapes;
   unlink(out.c_str());
   rmdir(dir);
 }
+void BM_ExportPng(benchmark::State &state) { Export(state, "png"); }
+void BM_ExportPdf(benchmark::State &state) { Export(state, "pdf"); }
+void BM_ExportSvg(benchmark::State &state) { Export(state, "svg"); }
 BENCHMARK(BM_ExportPng)
     ->Arg(1000)
     ->Arg(10000)
@@ -104,6 +110,21 @@ BENCHMARK(BM_ExportPng)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+BENCHMARK(BM_ExportPdf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+// An SVG of 100,000 shapes takes some 20 s: one run of each size.
+BENCHMARK(BM_ExportSvg)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
@@ -112,10 +133,11 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   // What each shape beyond the first thousand costs, from the runs above.
-  if (seconds.count(1000) && seconds.count(10000) && seconds.count(100000)) {
-    printf("cost per extra shape: %.2f us (1,000 to 10,000), %.2f us (10,000 to 100,000)\n",
-           (seconds[10000] - seconds[1000]) / 9000.0 * 1e6,
-           (seconds[100000] - seconds[10000]) / 90000.0 * 1e6);
+  for (auto &[format, s] : seconds) {
+    if (!s.count(1000) || !s.count(10000) || !s.count(100000)) continue;
+    printf("%s: cost per extra shape: %.2f us (1,000 to 10,000), %.2f us (10,000 to 100,000)\n",
+           format.c_str(), (s[10000] - s[1000]) / 9000.0 * 1e6,
+           (s[100000] - s[10000]) / 90000.0 * 1e6);
   }
   return 0;
 }
