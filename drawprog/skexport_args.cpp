@@ -61,8 +61,9 @@ const char usage_text[] =
     "  --thumbnail SIZE   PNG: the page scaled to fit SIZE x SIZE pixels (1 to 4096)\n"
     "  --                 what follows names drawings, even if it begins with --\n"
     "\n"
-    "PNG and the window draw alike; PDF is the page the printer gets, with its\n"
-    "text as text, and SVG the same page as scalable vector graphics.\n"
+    "PNG and the window draw alike; PDF is the drawing's page drawn as the\n"
+    "printer draws it, in vectors with its text as text, and SVG the same page\n"
+    "as scalable vector graphics.\n"
     "\n"
     "Exit status: 0 done; 1 a drawing could not be read or its output not\n"
     "written; 2 the command line is wrong.\n";
