@@ -424,6 +424,9 @@ void undo_reset(void) {
 void undo_clear(void) {
   if (cur_doc == NULL) return;
   UNDO_LOG *log = &cur_doc->undo;
+  // A line still being typed (a window closing ends no text entry) is
+  // closed first: its step must not keep the records that go now.
+  if (log->open != NULL && log->typing) close_step(log);
   if (log->first == NULL) return;
   clear_steps(log);
   undo_menus();

@@ -362,6 +362,21 @@ TEST_F(UndoTyping, UndoWhileTypingTakesBackTheLine) {
   EXPECT_STREQ(Last()->u.text.text, "abc");
 }
 
+// Closing a window while a line is typed (the window goes first, so text
+// entry does not end) leaves no step holding the drawing's records.
+TEST_F(UndoTyping, ClosingWhileTypingLeavesNoOpenStep) {
+  Click(8000, 1000);
+  Type("abc");
+  WINDOW win = cur_doc->win;
+  cur_doc->win = NULL;  // as file_close does
+  doc_clear(0);
+  cur_doc->win = win;
+  cur_doc->typing = 0;
+  EXPECT_EQ(cur_doc->undo.open, nullptr);
+  EXPECT_EQ(Steps(0) + Steps(1), 0);
+  EXPECT_EQ(cur_doc->undo.bytes, 0u);
+}
+
 // A command while typing: the line is a step, the command another.
 TEST_F(UndoTyping, ACommandWhileTypingIsAStepOfItsOwn) {
   SelectOnly({});
