@@ -304,6 +304,36 @@ TEST_F(Undo, ClearingTheDrawingEmptiesTheHistory) {
   EXPECT_FALSE(ItemEnabled(M_EDIT_UNDO));
 }
 
+// A step undone or redone at another scale: what comes back has its box
+// and extents at the mapping of now (text is measured at the new scale).
+TEST_F(Undo, WhatComesBackIsMeasuredAtTheMappingOfNow) {
+  Build();
+  SelectOnly({text, a});
+  Menu(M_EDIT_CUT);  // the records come back through their saved copies
+  Tool(M_SHAPE_TEXT);
+  Click(8000, 1000);
+  Type("New line");
+  Tool(M_SHAPE_POINTER);
+  OBJ *typed = Last();
+  UndoCmd();     // the line's record is out of the drawing, its box as typed
+  Map(1, 3, 1);  // pens and text three times as large
+  rescale_all();
+  RedoCmd();  // comes back as made, with no saved copy
+  auto measured_now = [](OBJ *o) {
+    const RECT box = o->bounds, extent = o->inval;
+    text_bounds(o);
+    EXPECT_EQ(o->bounds.right, box.right);
+    EXPECT_EQ(o->bounds.top, box.top);
+    EXPECT_EQ(o->inval.right, extent.right);
+  };
+  ASSERT_EQ(Last(), typed);
+  measured_now(typed);
+  UndoCmd();
+  UndoCmd();  // the text cut comes back through its saved copy
+  ASSERT_EQ(text->sel, 1);
+  measured_now(text);
+}
+
 // ---- Typing ------------------------------------------------------------------
 
 class UndoTyping : public Undo {
