@@ -88,12 +88,14 @@ typedef struct UNDO_LOG {
 } UNDO_LOG;
 
 typedef struct DOCUMENT {
-  WINDOW win;           // NULL marks a free slot
-  OBJ *objs;            // drawing list, back to front
-  OBJ *handles;         // first selection-handle record
-  OBJ *cur_obj;         // the object made last; the text being typed
-  int16_t nsel;         // selected objects
-  int16_t ngroups_sel;  // of which groups
+  WINDOW win;    // NULL marks a free slot
+  OBJ *objs;     // drawing list, back to front
+  OBJ *handles;  // first selection-handle record
+  OBJ *cur_obj;  // the object made last; the text being typed
+  // Counted in 32 bits: a drawing may hold far more than 32,767 objects,
+  // and Select All must not wrap the count.
+  int32_t nsel;         // selected objects
+  int32_t ngroups_sel;  // of which groups
   DOC_TOOLS tools;
   FONT sel_font;      // what the Font menu shows for a mixed selection
   int16_t keep_tool;  // the shape tool stays chosen after each shape

@@ -13,7 +13,7 @@ static void note_hint(const char *text) { note("%s", text); }
 void (*show_hint)(const char *text) = note_hint;
 
 // "Delete %d objects?" with Cancel (top, the default) and Delete.
-static bool delete_confirmed(int16_t count) {
+static bool delete_confirmed(int32_t count) {
   return ask("Cancel", "Delete", NULL, "Delete %d objects?", count) == 1;
 }
 

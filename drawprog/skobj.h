@@ -197,6 +197,11 @@ void obj_select(OBJ *obj, int16_t draw);
 void deselect(OBJ *obj, int16_t draw, int16_t handles);
 // Deselects everything, erasing all handles in one pass.
 void deselect_all(void);
+// Around a command that changes many selected objects one by one: the
+// handles are erased and released in one piece, and made again (drawn) for
+// every object still selected at the end.
+void handles_hold(void);
+void handles_restore(void);
 // Edit > Select All.
 void select_all(void);
 // The hit test of a press with the Pointer tool at the world point where:

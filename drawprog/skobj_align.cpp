@@ -99,23 +99,25 @@ void obj_align(int16_t kind) {
     align_range(kind, &lo, &hi);
   }
   sel_menus_on = 0;
+  handles_hold();
   for (OBJ *obj = cur_doc->objs; obj != NULL; obj = obj->next) {
     if (!obj->sel) continue;
     POINT p, q;
     align_target(kind, &obj->bounds, lo, hi, &p, &q);
     if (p.v != q.v || p.h != q.h) reshape(obj, PSEL_MOVE, p, q);
   }
+  handles_restore();
   sel_menus_on = 1;
   sel_menus();
 }
 
 OBJ **gather(int16_t kind) {
   SK_ASSERT(kind == ALIGN_HSPACE || kind == ALIGN_VSPACE, "compare 1");
-  const int16_t n = cur_doc->nsel;
+  const int32_t n = cur_doc->nsel;
   if (n <= 0) return NULL;
   OBJ **all = (OBJ **)malloc((size_t)n * sizeof(OBJ *));
   if (all == NULL) return NULL;
-  int16_t found = 0;
+  int32_t found = 0;
   for (OBJ *obj = cur_doc->objs; obj != NULL && found < n; obj = obj->next)
     if (obj->sel) all[found++] = obj;
   SK_ASSERT(found == n, "gather 1");
@@ -133,21 +135,23 @@ OBJ **gather(int16_t kind) {
 void even_space(int16_t kind) {
   SK_ASSERT(cur_doc != NULL, "even_space 1");
   edit_begin();
-  const int16_t n = cur_doc->nsel;
+  const int32_t n = cur_doc->nsel;
   if (n < 3) return;  // the first and the last stay: nothing between them
   OBJ **a = gather(kind);
   if (a == NULL) return;
   const int16_t across = kind == ALIGN_HSPACE;
-  int32_t total = 0;
-  for (int16_t i = 0; i < n; i++) {
+  // 64 bits: tens of thousands of objects of up to 65,535 units each.
+  int64_t total = 0;
+  for (int32_t i = 0; i < n; i++) {
     const RECT *b = &a[i]->bounds;
     total += across ? b->right - b->left : b->bottom - b->top;
   }
-  int32_t space = across ? (int32_t)a[n - 1]->bounds.right - a[0]->bounds.left - total
-                         : (int32_t)a[n - 1]->bounds.bottom - a[0]->bounds.top - total;
-  int32_t gap = space / (n - 1);
+  int64_t space = across ? (int64_t)a[n - 1]->bounds.right - a[0]->bounds.left - total
+                         : (int64_t)a[n - 1]->bounds.bottom - a[0]->bounds.top - total;
+  int32_t gap = (int32_t)(space / (n - 1));
   sel_menus_on = 0;
-  for (int16_t i = 1; i < n - 1; i++) {
+  handles_hold();
+  for (int32_t i = 1; i < n - 1; i++) {
     const RECT *prev = &a[i - 1]->bounds, *b = &a[i]->bounds;
     POINT p = {b->top, b->left};
     POINT q = p;
@@ -157,6 +161,7 @@ void even_space(int16_t kind) {
       q.v = fit16(prev->bottom + gap);
     if (q.v != p.v || q.h != p.h) reshape(a[i], PSEL_MOVE, p, q);
   }
+  handles_restore();
   sel_menus_on = 1;
   sel_menus();
   free(a);

@@ -32,6 +32,7 @@ void group_build(OBJ *g, int16_t flatten, int16_t move) {
   g->pen = _BLACK_PEN;
   g->u.group.children = NULL;
 
+  if (move) handles_hold();
   OBJ *prev = NULL;  // the last object passed that stays in the drawing
   OBJ *tail = NULL;  // the last child appended
   OBJ *obj = cur_doc->objs;
@@ -80,6 +81,7 @@ void group_build(OBJ *g, int16_t flatten, int16_t move) {
     tail = last_of(chain);
     obj = next;
   }
+  if (move) handles_restore();
   if (move && cur_doc->objs == NULL) file_menus();
   group_bound(g);
   set_inval(g);

@@ -54,15 +54,13 @@ static void place_handle(OBJ *h, const RECT *b, int16_t dv, int16_t dh) {
   h->bounds = RECT{(int16_t)(pv - dv), (int16_t)(ph - dh), (int16_t)(pv + dv), (int16_t)(ph + dh)};
 }
 
-void obj_select(OBJ *obj, int16_t draw) {
-  end_text_entry();
-  if (obj->sel) return;
-  int16_t dv, dh;
-  handle_half(&dv, &dh);
-  obj->sel = 1;
-  cur_doc->nsel++;
-  if (obj->type == OBJ_GROUP) cur_doc->ngroups_sel++;
-  sel_menus();
+// Set while a command changes many selected objects one by one: their
+// handles are gone meanwhile, so deselecting an object need not walk the
+// handle list for its eight (which made such a command quadratic in the
+// size of the selection), and selecting it makes none.
+static int16_t handles_held = 0;
+
+static void make_handles(OBJ *obj, int16_t draw, int16_t dv, int16_t dh) {
   OBJ h = *handle_template();
   h.u.handle.owner = obj;
   for (int16_t i = 0; i < 8; i++) {
@@ -72,6 +70,37 @@ void obj_select(OBJ *obj, int16_t draw) {
   }
 }
 
+void obj_select(OBJ *obj, int16_t draw) {
+  end_text_entry();
+  if (obj->sel) return;
+  obj->sel = 1;
+  cur_doc->nsel++;
+  if (obj->type == OBJ_GROUP) cur_doc->ngroups_sel++;
+  sel_menus();
+  if (handles_held) return;
+  int16_t dv, dh;
+  handle_half(&dv, &dh);
+  make_handles(obj, draw, dv, dh);
+}
+
+void handles_hold(void) {
+  SK_ASSERT(cur_doc != NULL, "handles_hold 1");
+  if (cur_doc->handles != NULL) {
+    draw_list(cur_doc->win, cur_doc->handles, 0, 0, 0);  // drawn again: erased
+    chain_release(&cur_doc->handles);
+  }
+  handles_held = 1;
+}
+
+void handles_restore(void) {
+  SK_ASSERT(cur_doc != NULL, "handles_restore 1");
+  handles_held = 0;
+  int16_t dv, dh;
+  handle_half(&dv, &dh);
+  for (OBJ *obj = cur_doc->objs; obj != NULL; obj = obj->next)
+    if (obj->sel) make_handles(obj, 1, dv, dh);
+}
+
 void deselect(OBJ *obj, int16_t draw, int16_t handles) {
   if (!obj->sel) return;
   obj->sel = 0;
@@ -79,7 +108,7 @@ void deselect(OBJ *obj, int16_t draw, int16_t handles) {
   if (obj->type == OBJ_GROUP) cur_doc->ngroups_sel--;
   sel_menus();
   SK_ASSERT(cur_doc->nsel >= 0 && cur_doc->ngroups_sel >= 0, "deselect 1");
-  if (!handles) return;
+  if (!handles || handles_held) return;
   // An object's eight handles were made together, so they lie side by side:
   // the walk ends once all eight are found.
   int16_t found = 0;

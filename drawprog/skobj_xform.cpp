@@ -99,6 +99,7 @@ static void flip(int16_t horizontal) {
   edit_begin();
   const POINT one = {1, 1};
   sel_menus_on = 0;
+  handles_hold();
   for (OBJ *obj = cur_doc->objs; obj != NULL; obj = obj->next) {
     if (!obj->sel) continue;
     const RECT b = obj->bounds;
@@ -109,6 +110,7 @@ static void flip(int16_t horizontal) {
       transform(obj, POINT{b.bottom, 0}, POINT{b.top, 0}, POINT{-1, 1}, one, 1);
     obj_select(obj, 0);
   }
+  handles_restore();
   sel_menus_on = 1;
   sel_menus();
 }

@@ -85,7 +85,7 @@ TEST_P(OutOfMemory, GivesItsAlertAndLeavesTheDrawing) {
     command = M_EDIT_BITMAP;
   }
   const std::vector<OBJ *> before = List(cur_doc->objs);
-  const int16_t nsel = cur_doc->nsel;
+  const int32_t nsel = cur_doc->nsel;
   Leave(row.records);
   strings = 0;
   fail_string = row.fail_string;

@@ -239,6 +239,30 @@ TEST_F(Objects, SelectAllMakesEightHandlesEachWithOneMenuRefresh) {
   EXPECT_FALSE(Enabled(M_LAYOUT_GROUP));
 }
 
+// A drawing may hold far more objects than a 16-bit count: selecting all of
+// them, dropping one, spacing, flipping, aligning and deselecting them must
+// keep the count, in time linear in the selection.
+TEST_F(Objects, MoreThan32767SelectedObjectsAreCountedAndDeselected) {
+  const int n = 40000;
+  for (int i = 0; i < n; i++) Rect(0, (int16_t)(i % 1000), 10, (int16_t)(i % 1000 + 10));
+  do_menu(cur_doc->win, M_EDIT_SEL_ALL, 0, 0);
+  EXPECT_EQ(cur_doc->nsel, n);
+  EXPECT_TRUE(Enabled(M_LAYOUT_HSPACE));
+  deselect(cur_doc->objs, 1, 1);
+  EXPECT_EQ(cur_doc->nsel, n - 1);
+  // Commands over the whole selection give every object its handles back.
+  even_space(ALIGN_HSPACE);
+  EXPECT_EQ(cur_doc->nsel, n - 1);
+  EXPECT_EQ(Count(cur_doc->handles), 8 * (n - 1));
+  hflip();
+  obj_align(ALIGN_TOP);
+  EXPECT_EQ(cur_doc->nsel, n - 1);
+  EXPECT_EQ(Count(cur_doc->handles), 8 * (n - 1));
+  do_menu(cur_doc->win, M_EDIT_DESEL_ALL, 0, 0);
+  EXPECT_EQ(cur_doc->nsel, 0);
+  EXPECT_EQ(cur_doc->handles, nullptr);
+}
+
 TEST_F(Objects, AnAreaSelectionRefreshesTheMenusOnce) {
   for (int i = 0; i < 10; i++) Rect(0, 0, 100, 100);
   SelectOnly({cur_doc->objs});
