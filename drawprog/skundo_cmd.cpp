@@ -38,7 +38,7 @@ static void drop_selection(void) {
     for (OBJ *obj = cur_doc->objs; obj != NULL; obj = obj->next)
       if (obj->sel) deselect(obj, 0, 0);
   if (cur_doc->handles != NULL) {
-    draw_list(cur_doc->win, cur_doc->handles, 0, 0, 0);  // drawn again: erased
+    if (cur_doc->win != NULL) draw_list(cur_doc->win, cur_doc->handles, 0, 0, 0);  // erased
     chain_release(&cur_doc->handles);
   }
 }

@@ -383,7 +383,10 @@ void undo_begin_typing(void) {
   // Typed within another command, the line belongs to its step.
   if (log->depth > 0) return;
   undo_begin_press("Typing");
-  log->typing = 1;
+  if (log->open != NULL)
+    log->typing = 1;
+  else
+    log->depth = 0;  // no memory for the step: the line goes unrecorded
 }
 
 void undo_typed(void) {

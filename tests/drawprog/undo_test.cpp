@@ -407,6 +407,25 @@ TEST_F(UndoTyping, ClosingWhileTypingLeavesNoOpenStep) {
   EXPECT_EQ(cur_doc->undo.bytes, 0u);
 }
 
+// A line typed while the history has no memory is typed all the same and
+// leaves no step; the next command is a step again.
+TEST_F(UndoTyping, ALineWithoutMemoryForItsStepIsTypedAllTheSame) {
+  struct Failing {
+    static void *Realloc(void *, size_t) { return NULL; }
+  };
+  undo_realloc = Failing::Realloc;
+  Click(8000, 1000);
+  Type("abc");
+  Menu(M_PEN_THICK);  // a command while typing ends the line
+  EXPECT_FALSE(cur_doc->typing);
+  undo_realloc = realloc;
+  EXPECT_STREQ(Last()->u.text.text, "abc");
+  EXPECT_EQ(Steps(0), 0);
+  SelectOnly({a});
+  Menu(M_LAYOUT_FRONT);
+  EXPECT_STREQ(undo_name(0), "To Front");
+}
+
 // A command while typing: the line is a step, the command another.
 TEST_F(UndoTyping, ACommandWhileTypingIsAStepOfItsOwn) {
   SelectOnly({});
