@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,7 +55,7 @@ class PrintServer {
     Write(dir_ + "/test.ppd", kPpd);
     std::vector<std::string> args = {
         Daemon(), "-f", "-c", dir_ + "/cupsd.conf", "-s", dir_ + "/cups-files.conf"};
-    pid_ = Spawn(args, dir_ + "/log/daemon.out");
+    pid_ = SpawnDaemon(args, dir_ + "/log/daemon.out");
     if (pid_ <= 0) return Fail("cupsd could not be started");
     setenv("CUPS_SERVER", socket_.c_str(), 1);
     // Up when the socket exists and an administration call gets through.
@@ -219,6 +220,29 @@ class PrintServer {
     int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : 0;
+  }
+  // Starts the server as Spawn does, but ended by the system when this
+  // process ends, so a test that dies (an internal error, a sanitizer's
+  // halt) leaves no server behind.  Only async-signal-safe calls between
+  // fork and exec.
+  static pid_t SpawnDaemon(const std::vector<std::string> &args, const std::string &out) {
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
+      int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+        close(fd);
+      }
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    return pid > 0 ? pid : 0;
   }
   // Runs a command against the server to its end; true on status 0.
   bool Run(const std::vector<std::string> &args) const {
