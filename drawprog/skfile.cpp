@@ -156,7 +156,7 @@ static int16_t read_open_file(const char *name) {
   return ok;
 }
 
-// The specification to open: a copy of the given one, or the default
+// The file spec to open: a copy of the given one, or the default
 // directory and no name; of type ARD either way.
 static FILE_SPEC spec_to_open(const FILE_SPEC *given) {
   FILE_SPEC spec;

@@ -29,7 +29,7 @@ int16_t file_save(int16_t save_as);
 // After Discard, reads the current drawing's file again into its window.
 void file_revert(void);
 // The Save As dialog for the current drawing (skfname): the chosen
-// specification (kept for the next Save As, whose directory it starts in),
+// file spec (kept for the next Save As, whose directory it starts in),
 // or NULL when cancelled.
 FILE_SPEC *fname(void);
 // Asks about unsaved changes before verb ("closing", "quitting"): 1 go on,

@@ -1,5 +1,5 @@
 // The Save As prompt: the save dialog on the program's Save As
-// specification, asked again after a name the toolkit refused.
+// file spec, asked again after a name the toolkit refused.
 #include <stdio.h>
 
 #include "drawprog/skassert.h"

@@ -11,7 +11,7 @@
 static FILE_SPEC spec = {{""}, "TXT", ""};  // the file being edited ("": untitled)
 enum { PATH_MAX_LEN = 256 };                // a directory and a name fit
 
-// The whole name of the spec's file.
+// The whole name of the file the FILE_SPEC names.
 static void path_of(char *buf, size_t size) {
   char dir[sizeof spec.dir.path + 8] = "";
   dir_to_str(&spec.dir, dir, (int16_t)sizeof dir);

@@ -213,7 +213,7 @@ TEST_F(FileDlg, ATypedNameIsChosenAsItIs) {
 }
 
 TEST_F(FileDlg, NamesThatDoNotFitAreRefusedAndTheDialogStays) {
-  // A name of 64 characters, a directory that makes the spec's directory
+  // A name of 64 characters, a directory that makes the FILE_SPEC's directory
   // longer than 67, a host name whose escapes make it grow past 63, and a
   // wildcard in a directory.
   std::string long_name = std::string(60, 'N') + ".ARD";
@@ -359,7 +359,7 @@ TEST_F(FileDlg, SavedNamesThatDoNotFitAreRefused) {
                  "expect-msgbox \"Illegal file name: \\\"SUB\\\\\\\".\" answer ok\n"
                  "expect-dialog 9056\ndialog press 2\n"),
             1);
-  // The directory exists but is too long for the spec: refused afterwards.
+  // The directory exists but is too long for the FILE_SPEC: refused afterwards.
   std::string typed = "Sub\\" + std::string(60, 'd') + "\\plan";
   EXPECT_EQ(
       Save("dialog fill 9082 " + Q(typed) + "\ndialog press 1\nexpect-dialog 9052\n" +

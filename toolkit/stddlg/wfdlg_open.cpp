@@ -117,9 +117,9 @@ static void line_to_entry(const char *line) {
   set_item_text(WFD_NAME, text);
 }
 
-// The chosen file: its directory part normalised into the spec's
-// directory, its file part into the spec's name.  A name or directory that
-// does not fit the spec is refused with an alert, and the dialog stays.
+// The chosen file: its directory part normalised into the FILE_SPEC's
+// directory, its file part into its name.  A name or directory that
+// does not fit the FILE_SPEC is refused with an alert, and the dialog stays.
 static int16_t choose_file(const char *text) {
   size_t file = wfd_file_part(text);
   static char dir[CCHMAXPATH], path[CCHMAXPATH];

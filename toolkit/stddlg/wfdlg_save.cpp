@@ -99,9 +99,9 @@ int16_t _CB_QAR_SAVE(int16_t item_id, DLG_EVENT *dlg_ev) {
 }
 
 // The chosen name split at its last "\" or ":": the directory part is
-// entered and becomes the spec's directory (the current one when there is
-// none), the file part the spec's name.  A directory that cannot be
-// entered or does not fit, or a file part too long for the spec, is
+// entered and becomes the FILE_SPEC's directory (the current one when there is
+// none), the file part its name.  A directory that cannot be
+// entered or does not fit, or a file part too long for the FILE_SPEC, is
 // refused with an alert.
 static int16_t check_saved_name(void) {
   const char *name = sav.chosen;
