@@ -10,7 +10,16 @@
 
 namespace {
 const qint64 kMaxSurfacePixels = qint64(1) << 26;  // 64 Mpixel: beyond, no image
+
+// Whether outer contains inner.  Damage comes once per primitive, so two
+// valid rectangles (the usual case) are compared inline: for them
+// QRect::contains makes the same four comparisons after normalising.
+bool within(const QRect &inner, const QRect &outer) {
+  if (!inner.isValid() || !outer.isValid()) return outer.contains(inner);
+  return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+         inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
+}  // namespace
 
 QImage QtSurfaceImage(LONG cx, LONG cy, const QImage *keep) {
   if (cx <= 0 || cy <= 0 || qint64(cx) * cy > kMaxSurfacePixels) return QImage();
@@ -40,7 +49,7 @@ void QtRepaint(WmWindow *w, const QRect *rect) {
   // (A client window's widget is a ClientWidget: QtRealize makes it so.)
   if (WmClassOf(w).kind == WK_CLIENT) {
     auto *client = static_cast<ClientWidget *>(wid);
-    if (client->pending.contains(*rect)) return;
+    if (within(*rect, client->pending)) return;
     client->pending = client->pending.united(*rect);
     wid->update(client->pending);
   } else {

@@ -39,6 +39,8 @@ struct DrawCtx {
 
 // Checks for a valid current window (internal error 41007) and fills ctx.
 void draw_begin(DrawCtx *ctx);
+// draw_begin with the current window's tools already fetched (and so checked).
+void draw_begin_with(DrawCtx *ctx, DRAW_CTOOLS *tools);
 // Toolkit point to platform point: (h, height - v), in 32 bits.
 static inline POINTL draw_pt(const DrawCtx *ctx, int16_t h, int16_t v) {
   return POINTL{(LONG)h, ctx->height - (LONG)v};

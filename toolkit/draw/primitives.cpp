@@ -32,12 +32,12 @@ static void rect_shape(int16_t kind, const RECT *r, int16_t e0, int16_t e1, int1
 // A hollow pen with a solid brush: a black brush in exclusive-or mode
 // inverts the pixels, any brush in copy mode fills them, both in one call.
 static bool rect_one_call(const RECT *r) {
-  const DRAW_CTOOLS *t = cur_tools();
+  DRAW_CTOOLS *t = cur_tools();
   if (!r || t->pen.pattern != PATTERN_HOLLOW || t->brush.pattern != PATTERN_SOLID) return false;
   bool invert = t->mode == DRAW_XOR && (t->brush.color & 0xFFFFFFu) == 0;
   if (!invert && t->mode != DRAW_COPY) return false;
   DrawCtx ctx;
-  draw_begin(&ctx);
+  draw_begin_with(&ctx, t);  // the tools just checked: nothing ran since
   if (is_rect_empty(r)) return true;
   RECTL rcl = draw_rectl(&ctx, r);
   bool ok;

@@ -7,7 +7,11 @@
 HPS qar_draw_record_ps;
 
 void draw_begin(DrawCtx *ctx) {
-  ctx->tools = cur_tools();  // 41007 without a valid current window
+  draw_begin_with(ctx, cur_tools());  // 41007 without a valid current window
+}
+
+void draw_begin_with(DrawCtx *ctx, DRAW_CTOOLS *tools) {
+  ctx->tools = tools;
   ctx->win = get_cur_window_raw();
   ctx->ps = qar_draw_record_ps ? qar_draw_record_ps : win_ps(ctx->win);
   ctx->height = win_height(ctx->win);
