@@ -19,7 +19,11 @@ static const uint32_t kDefaultTable[CLR_TABLE_SIZE] = {
 };
 
 void gpiResetColorTable(GpiPS *ps) {
-  for (int i = 0; i < CLR_TABLE_SIZE; i++) ps->table[i] = kDefaultTable[i];
+  // The toolkit resets before every primitive: a table already holding the
+  // defaults is left as it is, which writes the same values.
+  if (!ps->tableDefault)
+    for (int i = 0; i < CLR_TABLE_SIZE; i++) ps->table[i] = kDefaultTable[i];
+  ps->tableDefault = true;
   ps->rgbMode = false;
 }
 
@@ -58,6 +62,7 @@ extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG
     ps->rgbMode = true;
   } else {
     ps->rgbMode = false;
+    if (count > 0) ps->tableDefault = false;
     for (LONG i = 0; i < count; i++) ps->table[start + i] = (uint32_t)table[i];
   }
   // Colours keep their values; in RGB mode an index means its RGB value.

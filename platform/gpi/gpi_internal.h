@@ -144,6 +144,7 @@ struct GpiPS {
   // Colours: index mode until switched to RGB.
   bool rgbMode = false;
   uint32_t table[CLR_TABLE_SIZE];
+  bool tableDefault = false;  // table holds the default colours
   LONG color = CLR_DEFAULT, backColor = CLR_DEFAULT;
   LONG mix = FM_OVERPAINT, backMix = BM_LEAVEALONE;
   LONG lineType = LINETYPE_SOLID;
