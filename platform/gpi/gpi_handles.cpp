@@ -38,7 +38,10 @@ struct Remembered {
   uint64_t frees = 0;
   void *rec = nullptr;
 };
-thread_local Remembered remembered[5];
+// Read on every call of every primitive.  The library is linked at start-up,
+// never loaded later, so the initial-exec model is open to it: its
+// thread-locals lie in the static block, reached without a call per use.
+__attribute__((tls_model("initial-exec"))) thread_local Remembered remembered[5];
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include "toolkit/windows/internal.h"
 
 // Each thread draws into its own current window: the print thread into
-// its print window while the main thread keeps its own.
-static thread_local WINDOW cur_window;
+// its print window while the main thread keeps its own.  Read by every
+// primitive: initial-exec, as the library is linked at start-up, never
+// loaded later, which reaches it without a call per use.
+__attribute__((tls_model("initial-exec"))) static thread_local WINDOW cur_window;
 
 WINDOW get_cur_window_raw(void) { return cur_window; }
 
