@@ -3,7 +3,7 @@
 // program started in-process (offscreen, no print system) at zoom 1.
 //
 //   fill_all/N     Fill > Gray with every shape selected (at most the
-//                  first 30,000: the selection is counted in 16 bits):
+//                  first 30,000, so the figures stay comparable with the first ones):
 //                  each restyled, its area invalidated, its handles made
 //                  anew (the repaint that follows is not timed)
 //   clear_all/N    Edit > Clear with the same selection
@@ -26,6 +26,7 @@
 #include "drawprog/skobj.h"
 #include "drawprog/skwin.h"
 #include "platform/internal/wm_auto.h"
+#include "program_bench.h"
 #include "toolkit/core/internal.h"
 
 namespace {
@@ -34,28 +35,8 @@ enum { COPIED = 400, MOST_SELECTED = 30000 };
 
 int64_t selected(int64_t n) { return n < (int64_t)MOST_SELECTED ? n : (int64_t)MOST_SELECTED; }
 
-USHORT answer_box(const char *text, const char *, USHORT) {
-  fprintf(stderr, "message box: %s\n", text ? text : "");
-  return MBID_OK;
-}
-
-std::string drawing(int64_t n) {
-  const char *d = getenv("QAR_BENCH_DRAWINGS");
-  return std::string(d && *d ? d : "/work/shared/bench") + "/mix-" + std::to_string(n) + ".ard";
-}
-
-bool start() {
-  static bool started = false;
-  if (started) return true;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("QAR_CUPS", "0", 1);
-  char dir[] = "/tmp/qarbench_XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) return false;
-  setenv("QAR_PROFILE", (std::string(dir) + "/system.ini").c_str(), 1);
-  PmSetMsgBoxHook(answer_box);
-  started = qar_boot(&callback_table, "", &version_record) == 1 && cur_doc != NULL;
-  return started;
-}
+using bench_program::drawing;
+using bench_program::start;
 
 // The untitled drawing holding the benchmark drawing of n shapes, nothing
 // selected and nothing waiting to be repainted.

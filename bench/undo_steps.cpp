@@ -24,32 +24,13 @@
 #include "drawprog/sktrack.h"
 #include "drawprog/skundo.h"
 #include "platform/internal/wm_auto.h"
+#include "program_bench.h"
 #include "toolkit/core/internal.h"
 
 namespace {
 
-USHORT answer_box(const char *text, const char *, USHORT) {
-  fprintf(stderr, "message box: %s\n", text ? text : "");
-  return MBID_OK;
-}
-
-std::string drawing(int64_t n) {
-  const char *d = getenv("QAR_BENCH_DRAWINGS");
-  return std::string(d && *d ? d : "/work/shared/bench") + "/mix-" + std::to_string(n) + ".ard";
-}
-
-bool start() {
-  static bool started = false;
-  if (started) return true;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("QAR_CUPS", "0", 1);
-  char dir[] = "/tmp/qarbench_XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) return false;
-  setenv("QAR_PROFILE", (std::string(dir) + "/system.ini").c_str(), 1);
-  PmSetMsgBoxHook(answer_box);
-  started = qar_boot(&callback_table, "", &version_record) == 1 && cur_doc != NULL;
-  return started;
-}
+using bench_program::drawing;
+using bench_program::start;
 
 // The drawing of n shapes in a window of its own, its middle object
 // selected; NULL when it could not be opened.
