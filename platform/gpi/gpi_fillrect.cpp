@@ -24,7 +24,7 @@ extern "C" BOOL WinFillRect(HPS hps, const RECTL *prcl, LONG color) {
   if (!prcl) return gpiFail(GPIERR_INVALID_PARAMETER);
   if (!gpiResolveColor(ps, color, false, &rgb)) return gpiFail(GPIERR_INVALID_COLOR);
   if (gpiVector(ps)) return gpiVecFillRect(ps, *prcl, rgb, FM_OVERPAINT);
-  GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), rgb));
+  GpiInk ink = gpiSolidInk(gpiRopFor(GPI_TRUTH_SOURCE, rgb));
   return drawRect(ps, prcl, &ink);
 }
 
@@ -32,7 +32,7 @@ extern "C" BOOL WinInvertRect(HPS hps, const RECTL *prcl) {
   GpiPS *ps = gpiDrawPSWith(hps, prcl);
   if (!ps) return FALSE;
   if (gpiVector(ps)) return gpiVecFillRect(ps, *prcl, 0, FM_INVERT);
-  GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_INVERT), 0));
+  GpiInk ink = gpiSolidInk(gpiRopFor(GPI_TRUTH_INVERT, 0));
   return drawRect(ps, prcl, &ink);
 }
 
@@ -40,7 +40,7 @@ extern "C" BOOL GpiErase(HPS hps) {
   GpiPS *ps = gpiDrawPS(hps);
   if (!ps) return FALSE;
   if (gpiVector(ps)) return gpiVecErase(ps);
-  GpiInk ink = gpiSolidInk(gpiRopFor(gpiMixTable(FM_OVERPAINT), 0xFFFFFF));
+  GpiInk ink = gpiSolidInk(gpiRopFor(GPI_TRUTH_SOURCE, 0xFFFFFF));
   GpiTarget t;
   if (!gpiBegin(ps, &t)) return TRUE;
   // Everything the clip allows, in page coordinates.

@@ -22,28 +22,21 @@ struct Table {
 // One table per kind.  The mutex guards the tables only: a record is used
 // by the thread that owns its presentation space.
 std::mutex tablesLock;
-Table tables[5];
+Table tables[GPIK_COUNT];
 
 constexpr uint32_t kSlotLimit = 0xFFFF;
+
+}  // namespace
 
 // Every primitive looks its presentation space up two or three times, the
 // same handle each time.  Each thread remembers its last handle of each
 // kind and record; gpiFree counts the frees, and a remembered entry serves
 // only while no handle of any kind has been freed since it was looked up.
 // Handles that still exist keep their record, so the answer is the table's
-// own, without taking the lock.
-std::atomic<uint64_t> freeCount{0};
-struct Remembered {
-  uint32_t handle = 0;
-  uint64_t frees = 0;
-  void *rec = nullptr;
-};
-// Read on every call of every primitive.  The library is linked at start-up,
-// never loaded later, so the initial-exec model is open to it: its
-// thread-locals lie in the static block, reached without a call per use.
-__attribute__((tls_model("initial-exec"))) thread_local Remembered remembered[5];
-
-}  // namespace
+// own, without taking the lock.  (The remembered answer is read inline by
+// gpiLookup in gpi_internal.h.)
+std::atomic<uint64_t> gpiFreeCount{0};
+__attribute__((tls_model("initial-exec"))) __thread GpiRemembered gpiRemembered[GPIK_COUNT];
 
 thread_local ULONG gpiLastError = GPIERR_NONE;
 
@@ -113,16 +106,15 @@ static Slot *findSlot(Table &t, GpiKind kind, uint32_t handle) {
   return &s;
 }
 
-void *gpiLookup(GpiKind kind, uint32_t handle) {
-  Remembered &r = remembered[kind];
-  const uint64_t frees = freeCount.load(std::memory_order_acquire);
-  if (handle != 0 && r.handle == handle && r.frees == frees) return r.rec;
+void *gpiLookupTable(GpiKind kind, uint32_t handle) {
+  GpiRemembered &r = gpiRemembered[kind];
+  const uint64_t frees = gpiFreeCount.load(std::memory_order_acquire);
   std::lock_guard<std::mutex> guard(tablesLock);
   Slot *s = findSlot(tables[kind], kind, handle);
   if (!s) return gpiFail(GPIERR_INVALID_HANDLE, nullptr);
   // frees was read before the lock: a free in between makes the entry
   // stale at once, never valid for a record already gone.
-  r = Remembered{handle, frees, s->rec};
+  r = GpiRemembered{handle, frees, s->rec};
   return s->rec;
 }
 
@@ -134,7 +126,7 @@ void gpiFree(GpiKind kind, uint32_t handle) {
   s->rec = nullptr;
   s->gen = (uint8_t)(s->gen == 0xFF ? 1 : s->gen + 1);
   t.freeList.push_back(handle & 0xFFFF);
-  freeCount.fetch_add(1, std::memory_order_release);
+  gpiFreeCount.fetch_add(1, std::memory_order_release);
 }
 
 void gpiForEach(GpiKind kind, void (*fn)(uint32_t, void *, void *), void *ctx) {
@@ -151,7 +143,6 @@ void gpiForEach(GpiKind kind, void (*fn)(uint32_t, void *, void *), void *ctx) {
   for (auto &p : live) fn(p.first, p.second, ctx);
 }
 
-GpiPS *gpiPS(HPS hps) { return (GpiPS *)gpiLookup(GPIK_PS, hps); }
 GpiRegion *gpiRegion(HRGN hrgn) { return (GpiRegion *)gpiLookup(GPIK_RGN, hrgn); }
 GpiBitmap *gpiBitmap(HBITMAP hbm) { return (GpiBitmap *)gpiLookup(GPIK_BMP, hbm); }
 GpiDC *gpiDC(HDC hdc) { return (GpiDC *)gpiLookup(GPIK_DC, hdc); }

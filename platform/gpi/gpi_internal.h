@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QRect>
 #include <QRegion>
+#include <atomic>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "platform/pmgpi.h"
 
 // Handle = kind << 24 | generation << 16 | slot (slot from 1).
-enum GpiKind : uint32_t { GPIK_DC = 1, GPIK_PS = 2, GPIK_RGN = 3, GPIK_BMP = 4 };
+enum GpiKind : uint32_t { GPIK_DC = 1, GPIK_PS = 2, GPIK_RGN = 3, GPIK_BMP = 4, GPIK_COUNT = 5 };
 
 struct GpiPS;
 
@@ -203,7 +204,24 @@ struct GpiPS {
 // Handle tables; lookups fail (and record GPIERR_INVALID_HANDLE) on stale
 // or foreign handles.
 uint32_t gpiAlloc(GpiKind kind, void *rec);
-void *gpiLookup(GpiKind kind, uint32_t handle);
+// The handle this thread looked up last of each kind, and its record, valid
+// while gpiFreeCount has not moved since (gpi_handles.cpp says why).
+struct GpiRemembered {
+  uint32_t handle;
+  uint64_t frees;
+  void *rec;
+};
+extern std::atomic<uint64_t> gpiFreeCount;
+extern __attribute__((tls_model("initial-exec"))) __thread GpiRemembered gpiRemembered[GPIK_COUNT];
+void *gpiLookupTable(GpiKind kind, uint32_t handle);  // under the tables' lock
+// Inline: every primitive looks up its presentation space, most often the
+// one it looked up last.
+inline void *gpiLookup(GpiKind kind, uint32_t handle) {
+  const GpiRemembered &r = gpiRemembered[kind];
+  if (handle != 0 && r.handle == handle && r.frees == gpiFreeCount.load(std::memory_order_acquire))
+    return r.rec;
+  return gpiLookupTable(kind, handle);
+}
 void gpiFree(GpiKind kind, uint32_t handle);
 // Calls fn for every live record of a kind (used when a surface goes).
 void gpiForEach(GpiKind kind, void (*fn)(uint32_t handle, void *rec, void *ctx), void *ctx);
@@ -217,7 +235,7 @@ inline T gpiFail(ULONG code, T result = (T)FALSE) {
   return result;
 }
 
-GpiPS *gpiPS(HPS hps);      // any presentation space
+inline GpiPS *gpiPS(HPS hps) { return (GpiPS *)gpiLookup(GPIK_PS, hps); }  // any presentation space
 GpiPS *gpiDrawPS(HPS hps);  // one that can draw now (associated, surface alive)
 // The same, for a call that needs the pointer argument arg: null, with
 // GPIERR_INVALID_PARAMETER recorded, when arg is null (a bad handle is
@@ -266,6 +284,8 @@ const uint8_t *gpiPatternCell(const GpiPS *ps, bool *none);
 // The effective clip of ps in image coordinates: false when nothing is
 // visible (gpi_region.cpp).
 bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox);
+// The same for a surface image of w x h pixels, which the caller has read.
+bool gpiEffectiveClipSized(GpiPS *ps, int w, int h, const QRect **rects, int *n, QRect *bbox);
 
 // The 0xRRGGBB value of a colour of ps; false when invalid.
 bool gpiResolveColor(const GpiPS *ps, LONG color, bool background, uint32_t *rgb);

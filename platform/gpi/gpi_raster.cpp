@@ -17,15 +17,6 @@ static GpiRop ropOf(LONG mix, uint32_t source) {
   return gpiRopFor(truth < 0 ? 0xC : truth, source);
 }
 
-GpiInk gpiSolidInk(GpiRop op) {
-  GpiInk ink;
-  ink.fg = op;
-  ink.bg = op;
-  ink.cell = nullptr;
-  ink.none = op.nop;
-  return ink;
-}
-
 GpiInk gpiLineInk(const GpiPS *ps) {
   return gpiSolidInk(ropOf(ps->mix, colorOf(ps, ps->color, false)));
 }
@@ -59,7 +50,16 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   t->width = s->image.width();
   t->height = s->image.height();
   if (t->width <= 0 || t->height <= 0 || s->image.format() != QImage::Format_RGB32) return false;
-  if (!gpiEffectiveClip(ps, &t->rects, &t->nrects, &t->bbox)) return false;
+  if (!ps->clipRec && !s->paintActive) {
+    // No clip region and no paint: the whole surface, which needs neither
+    // region arithmetic nor the presentation space's cache.
+    t->whole = QRect(0, 0, t->width, t->height);
+    t->rects = &t->whole;
+    t->nrects = 1;
+    t->bbox = t->whole;
+  } else if (!gpiEffectiveClipSized(ps, t->width, t->height, &t->rects, &t->nrects, &t->bbox)) {
+    return false;
+  }
   // The page viewport: page columns and rows (see GpiTarget).  The page's
   // top row lies page height - 1 above its bottom, which the viewport puts
   // at device y = view.y.
@@ -75,8 +75,9 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
 }
 
 void gpiEnd(GpiTarget *t) {
-  if (t->dx0 <= t->dx1 && t->surface->damaged)
-    t->surface->damaged(t->surface, QRect(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1)));
+  if (t->dx0 > t->dx1) return;
+  const QRect touched(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1));
+  if (PmSurfaceNeedsNotice(t->surface, touched)) t->surface->damaged(t->surface, touched);
 }
 
 // n pixels of image row `row` from image column x, inside the clip.

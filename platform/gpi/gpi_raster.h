@@ -33,6 +33,7 @@ struct GpiTarget {
                        // pattern cell, which is aligned to the page's top left
   const QRect *rects;  // effective clip, image coordinates
   int nrects;
+  QRect whole;             // the one clip rectangle when nothing clips (rects points here)
   QRect bbox;              // bounding box of the clip, page columns
   int dx0, dy0, dx1, dy1;  // image pixels touched so far (inclusive; empty when dx0 > dx1)
   GpiPS *ps;
@@ -40,12 +41,40 @@ struct GpiTarget {
 
 // Truth-table form of a mix (bit (s << 1 | d) is the result); -1 if unknown.
 int gpiMixTable(LONG mix);
-GpiRop gpiRopFor(int truth, uint32_t source);
+enum : int {
+  GPI_TRUTH_SOURCE = 0xC,  // overpaint: the source
+  GPI_TRUTH_INVERT = 0x5   // the destination inverted
+};
+// The masks of a mix's truth table for source colour s.  Inline: with a
+// constant truth table (the one-call fills) it folds to two constants.
+inline GpiRop gpiRopFor(int truth, uint32_t s) {
+  const uint32_t m = 0xFFFFFF;
+  uint32_t t0 = (truth & 1) ? m : 0, t1 = (truth & 2) ? m : 0;
+  uint32_t t2 = (truth & 4) ? m : 0, t3 = (truth & 8) ? m : 0;
+  s &= m;
+  // Where the source bit is 0 the result is t0 for d = 0 and t1 for d = 1,
+  // i.e. (d & (t0 ^ t1)) ^ t0; likewise with t2, t3 where it is 1.
+  uint32_t a = ((~s & (t0 ^ t1)) | (s & (t2 ^ t3))) & m;
+  uint32_t x = ((~s & t0) | (s & t2)) & m;
+  GpiRop r;
+  r.andMask = a | 0xFF000000u;  // keep the (opaque) alpha byte
+  r.xorMask = x;
+  r.nop = (a == m && x == 0);
+  return r;
+}
+
 // Inks of the presentation space's current attributes.
 GpiInk gpiLineInk(const GpiPS *ps);
 GpiInk gpiAreaInk(const GpiPS *ps);
 GpiInk gpiTextInk(const GpiPS *ps);
-GpiInk gpiSolidInk(GpiRop op);
+inline GpiInk gpiSolidInk(GpiRop op) {
+  GpiInk ink;
+  ink.fg = op;
+  ink.bg = op;
+  ink.cell = nullptr;
+  ink.none = op.nop;
+  return ink;
+}
 
 // Prepares drawing: false when nothing can be drawn (empty clip) -- not an
 // error.  gpiEnd reports the touched area to the surface's owner.

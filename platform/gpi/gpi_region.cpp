@@ -93,47 +93,60 @@ extern "C" LONG GpiSetClipRegion(HPS hps, HRGN hrgn, HRGN *phrgnOld) {
   return complexity(rg->rgn);
 }
 
-// The effective clip in image coordinates; false when it is empty.
-bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
-  PmSurface *s = ps->dc->surface;
-  const int w = s->image.width(), h = s->image.height();
+// Recomputes the cached effective clip of a presentation space with a clip
+// region or inside a paint, unless the cache already holds it.
+static void clipFromRegions(GpiPS *ps, PmSurface *s, int w, int h) {
   auto &c = ps->clip;
   const uint32_t version = ps->clipRec ? ps->clipRec->version : 0;
-  bool simple = !ps->clipRec && !s->paintActive;
-  if (simple) {
-    // Fast path without any region arithmetic.
-    if (c.rects.empty()) c.rects.push_back(QRect());
-    c.rects.resize(1);
-    c.rects[0] = QRect(0, 0, w, h);
-    c.bbox = c.rects[0];
-    c.valid = false;
-  } else if (!(c.valid && c.surface == s && c.w == w && c.h == h && c.rgn == ps->clipRgn &&
-               c.rgnVersion == version && c.paintActive == s->paintActive &&
-               c.paintRegion == s->paintRegion)) {
-    QRegion eff(0, 0, w, h);
-    if (ps->clipRec) {
-      // Flip the bottom-up rectangles to image rows.
-      QRegion flipped;
-      for (const QRect &r : ps->clipRec->rgn)
-        flipped += QRect(r.left(), h - (r.top() + r.height()), r.width(), r.height());
-      eff &= flipped;
+  if (c.valid && c.surface == s && c.w == w && c.h == h && c.rgn == ps->clipRgn &&
+      c.rgnVersion == version && c.paintActive == s->paintActive && c.paintRegion == s->paintRegion)
+    return;
+  QRegion eff(0, 0, w, h);
+  if (ps->clipRec) {
+    // Flip the bottom-up rectangles to image rows.
+    QRegion flipped;
+    for (const QRect &r : ps->clipRec->rgn)
+      flipped += QRect(r.left(), h - (r.top() + r.height()), r.width(), r.height());
+    eff &= flipped;
+  }
+  if (s->paintActive) eff &= s->paintRegion;
+  c.rects.assign(eff.begin(), eff.end());
+  c.bbox = eff.boundingRect();
+  c.valid = true;
+  c.surface = s;
+  c.w = w;
+  c.h = h;
+  c.rgn = ps->clipRgn;
+  c.rgnVersion = version;
+  c.paintActive = s->paintActive;
+  c.paintRegion = s->paintRegion;
+}
+
+bool gpiEffectiveClipSized(GpiPS *ps, int w, int h, const QRect **rects, int *n, QRect *bbox) {
+  PmSurface *s = ps->dc->surface;
+  auto &c = ps->clip;
+  if (!ps->clipRec && !s->paintActive) {
+    // The whole surface, without any region arithmetic.  It may be there
+    // from the call before (or from a region that clipped nothing): it is
+    // right as it stands, for this path and for the cached key.
+    const QRect whole(0, 0, w, h);
+    if (c.rects.size() != 1 || c.rects[0] != whole) {
+      c.rects.assign(1, whole);
+      c.bbox = whole;
+      c.valid = false;
     }
-    if (s->paintActive) eff &= s->paintRegion;
-    c.rects.assign(eff.begin(), eff.end());
-    c.bbox = eff.boundingRect();
-    c.valid = true;
-    c.surface = s;
-    c.w = w;
-    c.h = h;
-    c.rgn = ps->clipRgn;
-    c.rgnVersion = version;
-    c.paintActive = s->paintActive;
-    c.paintRegion = s->paintRegion;
+  } else {
+    clipFromRegions(ps, s, w, h);
   }
   *rects = c.rects.data();
   *n = (int)c.rects.size();
   *bbox = c.bbox;
   return *n > 0 && !c.bbox.isEmpty();
+}
+
+bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
+  const QImage &image = ps->dc->surface->image;
+  return gpiEffectiveClipSized(ps, image.width(), image.height(), rects, n, bbox);
 }
 
 extern "C" LONG GpiQueryClipBox(HPS hps, RECTL *prcl) {

@@ -22,7 +22,20 @@ struct PmSurface {
   bool paintActive = false;
   QRegion paintRegion;
   void *owner = nullptr;  // the window manager's record, or null
+  // The bounding rectangle of the damage already handed to the screen and
+  // not yet painted there (the owner keeps it; empty for memory bitmaps):
+  // damage inside it needs no new notice.
+  QRect pending;
 };
+
+// Whether a drawing that touched r (a valid rectangle) must be reported
+// through the surface's damaged callback.
+inline bool PmSurfaceNeedsNotice(const PmSurface *s, const QRect &r) {
+  if (!s->damaged) return false;
+  const QRect &p = s->pending;
+  return !(p.isValid() && r.left() >= p.left() && r.right() <= p.right() && r.top() >= p.top() &&
+           r.bottom() <= p.bottom());
+}
 
 // Graphics-layer entry used by the window manager: a device context that
 // draws into the surface (WinOpenWindowDC).  The surface must outlive it.

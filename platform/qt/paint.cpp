@@ -36,7 +36,11 @@ QImage QtSurfaceImage(LONG cx, LONG cy, const QImage *keep) {
 
 void QtRepaint(WmWindow *w, const QRect *rect) {
   QWidget *wid = w->widget.data();
-  if (!wid) return;
+  if (!wid) {
+    // Nothing to ask: a widget made later is painted whole when shown.
+    if (w->surface) w->surface->pending = QRect();
+    return;
+  }
   if (!rect) {
     wid->update();
     return;
@@ -46,12 +50,13 @@ void QtRepaint(WmWindow *w, const QRect *rect) {
   // primitives (the handles of a whole selection) grows Qt's dirty region
   // by one rectangle each, at a cost that rises with every one before.
   // Damage inside what Qt was last asked to repaint needs no new request.
-  // (A client window's widget is a ClientWidget: QtRealize makes it so.)
-  if (WmClassOf(w).kind == WK_CLIENT) {
-    auto *client = static_cast<ClientWidget *>(wid);
-    if (within(*rect, client->pending)) return;
-    client->pending = client->pending.united(*rect);
-    wid->update(client->pending);
+  // The rectangle is kept in the surface, where the graphics layer looks
+  // before it calls here; the client widget's paint empties it.
+  if (WmClassOf(w).kind == WK_CLIENT && w->surface) {
+    QRect &pending = w->surface->pending;
+    if (within(*rect, pending)) return;
+    pending = pending.united(*rect);
+    wid->update(pending);
   } else {
     wid->update(*rect);
   }
@@ -64,9 +69,9 @@ ClientWidget::ClientWidget(QWidget *parent) : QWidget(parent) {
 }
 
 void ClientWidget::paintEvent(QPaintEvent *e) {
-  pending = QRect();
   QPainter p(this);
   WmWindow *w = WmGet(hwnd);
+  if (w && w->surface) w->surface->pending = QRect();
   const QImage *img = (w && w->surface) ? &w->surface->image : nullptr;
   for (const QRect &r : e->region()) {
     if (img && !img->isNull()) {

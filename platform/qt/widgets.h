@@ -41,8 +41,6 @@ POINTL QtToWindow(const WmWindow *w, const QPointF &local);
 class ClientWidget : public QWidget, public PmWidgetTag {
  public:
   explicit ClientWidget(QWidget *parent);
-  // The bounding rectangle of the damage since the last paint (QtRepaint).
-  QRect pending;
 
  protected:
   void paintEvent(QPaintEvent *e) override;

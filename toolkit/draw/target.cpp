@@ -13,7 +13,14 @@ void draw_begin(DrawCtx *ctx) {
 void draw_begin_with(DrawCtx *ctx, DRAW_CTOOLS *tools) {
   ctx->tools = tools;
   ctx->win = get_cur_window_raw();
-  ctx->ps = qar_draw_record_ps ? qar_draw_record_ps : win_ps(ctx->win);
+  // The tools came from cur_tools, which found the window on the list: a
+  // live window with its presentation space needs no second look-up.
+  if (qar_draw_record_ps)
+    ctx->ps = qar_draw_record_ps;
+  else if (ctx->win && ctx->win->tag == TAG_LIVE && ctx->win->ps)
+    ctx->ps = ctx->win->ps;
+  else
+    ctx->ps = win_ps(ctx->win);
   ctx->height = win_height(ctx->win);
   ctx->pattern_bitmap = NULLHANDLE;
   ctx->pattern_lcid = 0;
