@@ -16,7 +16,7 @@ struct Screen {
   HDC hdc;
   HPS hps;
   Screen() {
-    surface.image = QImage(1600, 1200, QImage::Format_RGB32);
+    PmSurfaceSetImage(&surface, QImage(1600, 1200, QImage::Format_RGB32));
     surface.image.fill(0xFFFFFFFFu);
     hdc = PmGpiOpenSurfaceDC(&surface);
     SIZEL sz{0, 0};

@@ -24,7 +24,7 @@ static HBITMAP newBitmap(int cx, int cy, USHORT bitCount, GpiBitmap **out) {
   if (cx < 1 || cy < 1 || cx > BITMAP_MAX_SIDE || cy > BITMAP_MAX_SIDE)
     return gpiFail(GPIERR_TOO_LARGE, 0);
   GpiBitmap *bm = new GpiBitmap;
-  bm->surface.image = QImage(cx, cy, QImage::Format_RGB32);
+  PmSurfaceSetImage(&bm->surface, QImage(cx, cy, QImage::Format_RGB32));
   if (bm->surface.image.isNull()) {
     delete bm;
     gpiSetError(GPIERR_NO_MEMORY);

@@ -15,7 +15,7 @@ unsigned int PmGpiBitmapFromImage(const QImage &image) {
     return 0;
   }
   auto *bm = new GpiBitmap;
-  bm->surface.image = QImage(image.size(), QImage::Format_RGB32);
+  PmSurfaceSetImage(&bm->surface, QImage(image.size(), QImage::Format_RGB32));
   if (bm->surface.image.isNull()) {
     delete bm;
     gpiSetError(GPIERR_NO_MEMORY);

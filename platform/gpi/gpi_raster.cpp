@@ -1,5 +1,7 @@
 // Inks from a presentation space's attributes, and the clipped span and
 // pixel writers all primitives end in.
+#include <assert.h>
+
 #include <algorithm>
 
 #include "platform/gpi/gpi_raster.h"
@@ -47,9 +49,13 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   t->ps = ps;
   t->dx0 = t->dy0 = INT32_MAX;
   t->dx1 = t->dy1 = INT32_MIN;
-  t->width = s->image.width();
-  t->height = s->image.height();
-  if (t->width <= 0 || t->height <= 0 || s->image.format() != QImage::Format_RGB32) return false;
+  // The geometry the surface keeps; the image's own in debug builds.
+  assert(s->width == s->image.width() && s->height == s->image.height() &&
+         s->stride == s->image.bytesPerLine() / 4 &&
+         s->rgb32 == (s->image.format() == QImage::Format_RGB32));
+  t->width = s->width;
+  t->height = s->height;
+  if (t->width <= 0 || t->height <= 0 || !s->rgb32) return false;
   if (!ps->clipRec && !s->paintActive) {
     // No clip region and no paint: the whole surface, which needs neither
     // region arithmetic nor the presentation space's cache.
@@ -70,14 +76,13 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   t->height -= ps->view.y;
   t->bbox.translate(-t->ox, 0);
   t->bits = (uint32_t *)s->image.bits();  // detaches a shared image once
-  t->stride = s->image.bytesPerLine() / 4;
+  t->stride = s->stride;
   return true;
 }
 
 void gpiEnd(GpiTarget *t) {
-  if (t->dx0 > t->dx1) return;
-  const QRect touched(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1));
-  if (PmSurfaceNeedsNotice(t->surface, touched)) t->surface->damaged(t->surface, touched);
+  if (t->dx0 > t->dx1 || !PmSurfaceNeedsNotice(t->surface, t->dx0, t->dy0, t->dx1, t->dy1)) return;
+  t->surface->damaged(t->surface, QRect(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1)));
 }
 
 // n pixels of image row `row` from image column x, inside the clip.
@@ -93,18 +98,27 @@ static void paintRun(GpiTarget *t, const GpiInk *ink, int row, int x, int n) {
     gpiSpanPattern(p, n, ink, cellRow, phase);
 }
 
-// Image rows r0..r1, image columns x0..x1, inside the clip.
+// The reference path's rows, one pixel at a time (kept out of the way of
+// the usual path).
+__attribute__((noinline)) static void paintRowsReference(GpiTarget *t, const GpiInk *ink, int r0,
+                                                         int r1, int x0, int n) {
+  for (int row = r0; row <= r1; row++) paintRun(t, ink, row, x0, n);
+}
+
+// Image rows r0..r1, image columns x0..x1, inside the clip.  The touched
+// area is counted first, so that the kernel call ends the function.
 static void paintRows(GpiTarget *t, const GpiInk *ink, int r0, int r1, int x0, int x1) {
   const int rows = r1 - r0 + 1, n = x1 - x0 + 1;
-  uint32_t *p = t->bits + (qsizetype)r0 * t->stride + x0;
-  if (gpiReferencePaths()) {
-    for (int row = r0; row <= r1; row++) paintRun(t, ink, row, x0, n);
-  } else if (!ink->cell) {
-    gpiBlockRop(p, t->stride, rows, n, ink->fg);
-  } else {
-    gpiBlockPattern(p, t->stride, rows, n, ink, r0 + t->patRow, (x0 + t->patCol) & 7);
-  }
   gpiTouch(t, x0, x1, r0, r1);
+  if (gpiReferencePaths()) {
+    paintRowsReference(t, ink, r0, r1, x0, n);
+    return;
+  }
+  uint32_t *p = t->bits + (qsizetype)r0 * t->stride + x0;
+  if (!ink->cell)
+    gpiBlockRop(p, t->stride, rows, n, ink->fg);
+  else
+    gpiBlockPattern(p, t->stride, rows, n, ink, r0 + t->patRow, (x0 + t->patCol) & 7);
 }
 
 void gpiBlock(GpiTarget *t, const GpiInk *ink, long long top, long long bottom, long long x0,

@@ -145,8 +145,8 @@ bool gpiEffectiveClipSized(GpiPS *ps, int w, int h, const QRect **rects, int *n,
 }
 
 bool gpiEffectiveClip(GpiPS *ps, const QRect **rects, int *n, QRect *bbox) {
-  const QImage &image = ps->dc->surface->image;
-  return gpiEffectiveClipSized(ps, image.width(), image.height(), rects, n, bbox);
+  const PmSurface *s = ps->dc->surface;
+  return gpiEffectiveClipSized(ps, s->width, s->height, rects, n, bbox);
 }
 
 extern "C" LONG GpiQueryClipBox(HPS hps, RECTL *prcl) {

@@ -11,9 +11,15 @@
 
 struct PmSurface {
   // One image pixel per device pixel, rows top-down (the layer flips y).
-  // Format_RGB32.  Reallocated by the owner on resize; users always go
-  // through this member, never keep a copy.
+  // Format_RGB32.  Reallocated by the owner on resize, always through
+  // PmSurfaceSetImage; users always go through this member, never keep a
+  // copy.
   QImage image;
+  // The image's geometry, kept by PmSurfaceSetImage: every primitive needs
+  // it, and a QImage answers only through calls into Qt.
+  int width = 0, height = 0;
+  qsizetype stride = 0;  // pixels per row
+  bool rgb32 = false;    // the image is Format_RGB32
   // Called after drawing touched rect (image coordinates) so that what was
   // drawn reaches the screen; may be null (memory bitmaps).
   void (*damaged)(PmSurface *surface, const QRect &rect) = nullptr;
@@ -28,13 +34,21 @@ struct PmSurface {
   QRect pending;
 };
 
-// Whether a drawing that touched r (a valid rectangle) must be reported
-// through the surface's damaged callback.
-inline bool PmSurfaceNeedsNotice(const PmSurface *s, const QRect &r) {
+// Gives the surface a new image (a null one for none).
+inline void PmSurfaceSetImage(PmSurface *s, QImage image) {
+  s->image = std::move(image);
+  s->width = s->image.width();
+  s->height = s->image.height();
+  s->stride = s->image.bytesPerLine() / 4;
+  s->rgb32 = s->image.format() == QImage::Format_RGB32;
+}
+
+// Whether a drawing that touched image columns x0..x1 of rows y0..y1 must
+// be reported through the surface's damaged callback.
+inline bool PmSurfaceNeedsNotice(const PmSurface *s, int x0, int y0, int x1, int y1) {
   if (!s->damaged) return false;
   const QRect &p = s->pending;
-  return !(p.isValid() && r.left() >= p.left() && r.right() <= p.right() && r.top() >= p.top() &&
-           r.bottom() <= p.bottom());
+  return !(p.isValid() && x0 >= p.left() && x1 <= p.right() && y0 >= p.top() && y1 <= p.bottom());
 }
 
 // Graphics-layer entry used by the window manager: a device context that

@@ -79,7 +79,7 @@ void PaintTree(WmWindow *w) {
 
 void WmSurfaceCreate(WmWindow *w) {
   w->surface = new PmSurface;
-  w->surface->image = QtSurfaceImage(w->cx, w->cy, nullptr);
+  PmSurfaceSetImage(w->surface, QtSurfaceImage(w->cx, w->cy, nullptr));
   w->surface->damaged = Damaged;
   w->surface->owner = w;
   if (w->cx > 0 && w->cy > 0) WmInvalidate(w, QRegion(Whole(w)));
@@ -89,7 +89,7 @@ void WmSurfaceCreate(WmWindow *w) {
 // the new area, or with CS_SIZEREDRAW the whole window, becomes invalid.
 void WmSurfaceResized(WmWindow *w, LONG oldCx, LONG oldCy) {
   if (!w->surface) return;
-  w->surface->image = QtSurfaceImage(w->cx, w->cy, &w->surface->image);
+  PmSurfaceSetImage(w->surface, QtSurfaceImage(w->cx, w->cy, &w->surface->image));
   QRegion fresh(Whole(w));
   if (!(WmClassOf(w).style & CS_SIZEREDRAW)) fresh -= QRegion(0, 0, int(oldCx), int(oldCy));
   w->invalid &= QRegion(Whole(w));

@@ -86,7 +86,7 @@ TEST(GpiClip, RegionsFollowTheSurfaceHeight) {
   RECTL bottom{0, 0, 10, 2};
   HRGN rg = GpiCreateRegion(c.hps, 1, &bottom);
   GpiSetClipRegion(c.hps, rg, nullptr);
-  c.surface.image = QImage(10, 30, QImage::Format_RGB32);
+  PmSurfaceSetImage(&c.surface, QImage(10, 30, QImage::Format_RGB32));
   c.fill(kWhite);
   RECTL all{0, 0, 10, 30};
   WinFillRect(c.hps, &all, 0);

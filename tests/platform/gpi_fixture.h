@@ -19,7 +19,7 @@ struct GpiCanvas {
   QRect damage;
 
   explicit GpiCanvas(int w = 32, int h = 32) {
-    surface.image = QImage(w, h, QImage::Format_RGB32);
+    PmSurfaceSetImage(&surface, QImage(w, h, QImage::Format_RGB32));
     surface.image.fill(0xFFFFFFFFu);
     surface.owner = this;
     surface.damaged = [](PmSurface *s, const QRect &r) {
