@@ -48,8 +48,7 @@ extern "C" BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG
   if (!ps) return FALSE;
   // The toolkit's reset to RGB before every primitive, on a presentation
   // space already so: the general path below would write what is there.
-  if (options == LCOL_RESET && format == LCOLF_RGB && count == 0 && ps->rgbMode &&
-      ps->tableDefault)
+  if (options == LCOL_RESET && format == LCOLF_RGB && count == 0 && ps->rgbMode && ps->tableDefault)
     return TRUE;
   bool ok = !(options & ~LCOL_RESET);
   if (format == LCOLF_RGB)

@@ -1,7 +1,10 @@
 // Invalid areas and painting: merging, one WM_PAINT with the union's
 // bounding box, the paint clip on the surface, resizing.
+#include <QWidget>
+
 #include "platform/internal/surface.h"
 #include "platform/internal/wm_auto.h"
+#include "platform/pmgpi.h"
 #include "wm_fixture.h"
 
 namespace {
@@ -125,5 +128,46 @@ TEST_F(PaintTest, SurfaceStartsWhiteAndEndPaintChecksItsPresentationSpace) {
   EXPECT_FALSE(WinEndPaint(12345));
   EXPECT_EQ(WinGetLastError(hab), ULONG(PMERR_NOT_PAINTING));
   EXPECT_NE(WinOpenWindowDC(w), 0u);
+}
+}  // namespace
+
+namespace {
+// Counts the notices of drawing that reach the window manager.
+int g_notices = 0;
+void (*g_windowNotice)(PmSurface *, const QRect &) = nullptr;
+void CountingNotice(PmSurface *s, const QRect &r) {
+  g_notices++;
+  g_windowNotice(s, r);
+}
+
+TEST_F(PaintTest, DrawingReachesTheScreenWithOneNoticePerPaint) {
+  // Damage inside what the screen was already asked to repaint needs no
+  // second notice; once the widget has painted, drawing is reported again.
+  HWND w = Window(HWND_DESKTOP, 0, 0, 40, 30);
+  Drain();
+  PmSurface *s = PmWindowSurface(w);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->pending.isValid()) << "the first paint leaves nothing pending";
+  g_windowNotice = s->damaged;
+  s->damaged = CountingNotice;
+  g_notices = 0;
+  SIZEL size{0, 0};
+  HPS hps = GpiCreatePS(hab, WinOpenWindowDC(w), &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+  ASSERT_NE(hps, 0u);
+  ASSERT_TRUE(GpiCreateLogColorTable(hps, LCOL_RESET, LCOLF_RGB, 0, 0, nullptr));
+  RECTL big{5, 5, 25, 20}, inside{10, 10, 15, 15};
+  ASSERT_TRUE(WinFillRect(hps, &big, 0));
+  EXPECT_EQ(g_notices, 1);
+  EXPECT_EQ(s->pending, QRect(5, 10, 20, 15)) << "image rows run top-down";
+  ASSERT_TRUE(WinFillRect(hps, &inside, 0xFF0000));
+  EXPECT_EQ(g_notices, 1);
+  const QImage shown = PmWindowWidget(w)->grab().toImage();
+  EXPECT_EQ(shown.pixel(12, 17) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(shown.pixel(6, 22) & 0xFFFFFFu, 0u);
+  EXPECT_FALSE(s->pending.isValid()) << "a paint empties it";
+  ASSERT_TRUE(WinFillRect(hps, &inside, 0));
+  EXPECT_EQ(g_notices, 2);
+  s->damaged = g_windowNotice;
+  GpiDestroyPS(hps);
 }
 }  // namespace
