@@ -5,13 +5,19 @@
 // then the one-pass box (pen and brush of one colour) against the two-pass
 // one.  The run ends with a table of each case, ours against QPainter.
 //
+// "paired/<case>" draws the same primitives again in alternating rounds of
+// ours and QPainter's and takes the ratio round by round (see paired_rounds).
+//
 // The QPainter reference runs on one thread, as the toolkit does;
 // "qpainter/mixed_10000@qt_threads" is QPainter as shipped, which hands the
 // fills of larger shapes to its thread pool (compared in real time).
 #include <benchmark/benchmark.h>
 
 #include <string.h>
+#include <time.h>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "bench/scene/qpainter_scene.h"
 #include "bench/scene/ratio_reporter.h"
@@ -69,6 +75,77 @@ void qpainter_mixed(benchmark::State &st) {
   qp_on_one_thread([&] { qpainter_mixed_here(st); });
 }
 
+// ---- Paired rounds ---------------------------------------------------------------
+// Separate benchmarks of the two sides can fall into a fast and a slow
+// stretch of a shared machine.  Here each round draws the same primitives
+// with ours and then with QPainter, each timed by its own thread's CPU
+// clock, and the ratio is taken per round: whatever slows the machine for a
+// round slows both sides of it.  QPainter draws into the window's own
+// pixels, so both sides find the same image in the same caches (with an
+// image each, every round would begin by fetching its image back).
+// Reported: the medians over the rounds of the ratio and of each side's
+// time per primitive.
+double thread_cpu_ns(void) {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+double median_of(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+enum { ROUND = 1000 };  // primitives of one kind a round; the mixed batch is one
+
+// Draws primitives first..first + n - 1 of kind k (K_COUNT: the mixed
+// sequence) with ours or with QPainter; answers the CPU time of the drawing.
+double draw_round_ours(int k, int64_t first, int64_t n) {
+  const double t0 = thread_cpu_ns();
+  if (k < K_COUNT) scene_tools((SceneKind)k);
+  for (int64_t i = first; i < first + n; i++) {
+    const SceneKind kind = k < K_COUNT ? (SceneKind)k : (SceneKind)(i % K_COUNT);
+    if (k == K_COUNT) scene_tools(kind);
+    scene_draw(kind, i);
+  }
+  return thread_cpu_ns() - t0;
+}
+
+double draw_round_qpainter(int k, int64_t first, int64_t n) {
+  double spent = 0;
+  qp_on_one_thread([&] {
+    QImage pixels = qp_window_pixels(scene_window_hwnd());
+    QPainter p(&pixels);
+    const double t0 = thread_cpu_ns();
+    if (k < K_COUNT) qp_tools(&qp, &p, (SceneKind)k);
+    for (int64_t i = first; i < first + n; i++) {
+      const SceneKind kind = k < K_COUNT ? (SceneKind)k : (SceneKind)(i % K_COUNT);
+      if (k == K_COUNT) qp_tools(&qp, &p, kind);
+      qp_draw(&qp, &p, kind, i);
+    }
+    spent = thread_cpu_ns() - t0;
+  });
+  return spent;
+}
+
+void paired_rounds(benchmark::State &st, int k) {
+  const int64_t n = k < K_COUNT ? (int64_t)ROUND : (int64_t)MIXED;
+  std::vector<double> ratios, ours, theirs;
+  int64_t first = 0;
+  for (auto _ : st) {
+    const double a = draw_round_ours(k, first, n), b = draw_round_qpainter(k, first, n);
+    first += n;
+    st.SetIterationTime((a + b) / 1e9);
+    if (b <= 0) continue;
+    ratios.push_back(a / b);
+    ours.push_back(a / n);
+    theirs.push_back(b / n);
+  }
+  st.counters["ratio"] = median_of(ratios);
+  st.counters["ours_ns"] = median_of(ours);
+  st.counters["qpainter_ns"] = median_of(theirs);
+}
+
 // The same black box, drawn once with outline and fill together and once in
 // two passes (the pen's colour differs from the brush's in its code byte
 // only, so both draw the same pixels).
@@ -96,6 +173,13 @@ void register_all(void) {
     const std::string name = scene_kind_names[k];
     benchmark::RegisterBenchmark(("ours/" + name).c_str(), ours_kind, (SceneKind)k);
     benchmark::RegisterBenchmark(("qpainter/" + name).c_str(), qpainter_kind, (SceneKind)k);
+  }
+  for (int k = 0; k <= K_COUNT; k++) {
+    const std::string name = k < K_COUNT ? scene_kind_names[k] : "mixed_10000";
+    benchmark::RegisterBenchmark(("paired/" + name).c_str(), paired_rounds, k)
+        ->UseManualTime()
+        ->Iterations(k < K_COUNT ? 41 : 15)
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("ours/mixed_10000", ours_mixed)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("qpainter/mixed_10000", qpainter_mixed)

@@ -6,6 +6,9 @@
 #include <QThreadPool>
 #include <cmath>
 
+#include "platform/internal/surface.h"
+#include "platform/internal/wm_auto.h"
+
 namespace {
 
 QRect box_of(const RECT &r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
@@ -138,6 +141,13 @@ void qp_draw(QpScene *s, QPainter *p, SceneKind k, int64_t i) {
     break;
   default: break;
   }
+}
+
+QImage qp_window_pixels(uint32_t hwnd) {
+  PmSurface *s = PmWindowSurface(hwnd);
+  if (!s || s->image.isNull()) return QImage();
+  return QImage(s->image.bits(), s->image.width(), s->image.height(), s->image.bytesPerLine(),
+                QImage::Format_RGB32);
 }
 
 void qp_on_one_thread(const std::function<void()> &fn) {

@@ -41,4 +41,8 @@ void qp_draw(QpScene *s, QPainter *p, SceneKind k, int64_t i);
 // thread, as the toolkit does.
 void qp_on_one_thread(const std::function<void()> &fn);
 
+// The backing image of platform window hwnd as a QImage over the same
+// pixels (null when it has none), for QPainter to draw where ours does.
+QImage qp_window_pixels(uint32_t hwnd);
+
 #endif

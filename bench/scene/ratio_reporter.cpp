@@ -42,6 +42,17 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
   benchmark::ConsoleReporter::ReportRuns(runs);
   for (const Run &run : runs) {
     if (run.error_occurred) continue;
+    auto ratio = run.counters.find("ratio");
+    if (ratio != run.counters.end() && run.run_type != Run::RT_Aggregate) {
+      const std::string name = run.run_name.function_name;
+      auto it = std::find_if(paired_.begin(), paired_.end(),
+                             [&](const Paired &p) { return p.name == name; });
+      if (it == paired_.end()) it = paired_.insert(paired_.end(), Paired{name, {}, {}, {}});
+      it->ratio.push_back(ratio->second.value);
+      it->ours.push_back(run.counters.at("ours_ns").value);
+      it->theirs.push_back(run.counters.at("qpainter_ns").value);
+      continue;
+    }
     const std::string &name = run.run_name.function_name;
     const size_t slash = name.find('/');
     if (slash == std::string::npos) continue;
@@ -83,6 +94,13 @@ void RatioReporter::Finalize() {
     if (a < 0 || b <= 0) continue;
     printf("%-28s %12s %12s %8.2f%s\n", what.c_str(), humanNs(a).c_str(), humanNs(b).c_str(), a / b,
            real ? "  (real time)" : "");
+  }
+  if (!paired_.empty()) {
+    printf("\n%-28s %12s %12s %8s  (medians over alternating rounds)\n", "paired case",
+           ours_.c_str(), theirs_.c_str(), "ratio");
+    for (const Paired &p : paired_)
+      printf("%-28s %12s %12s %8.2f\n", p.name.c_str(), humanNs(median(p.ours)).c_str(),
+             humanNs(median(p.theirs)).c_str(), median(p.ratio));
   }
   fflush(stdout);
 }

@@ -2,7 +2,9 @@
 // named "<ours>/<case>" and "<theirs>/<case>" side by side with the ratio of
 // their CPU times per iteration (medians when repetitions are asked for).
 // A reference case "<theirs>/<case>@<variant>" is set against "<ours>/<case>"
-// in real time: a variant that runs on other threads too.
+// in real time: a variant that runs on other threads too.  Runs with a
+// "ratio" counter ("paired/<case>": both sides measured round by round)
+// get a table of their own.
 #ifndef BENCH_SCENE_RATIO_REPORTER_H
 #define BENCH_SCENE_RATIO_REPORTER_H
 
@@ -27,6 +29,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::string ours_, theirs_;
   std::map<std::string, Times> times_;
   std::vector<std::string> cases_;  // reference cases in the order first seen
+  struct Paired {
+    std::string name;
+    std::vector<double> ratio, ours, theirs;  // one entry a repetition
+  };
+  std::vector<Paired> paired_;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "toolkit/core/internal.h"
+#include "toolkit/windows/internal.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void scene_stop(void) {
 }
 
 WINDOW scene_window(void) { return win; }
+
+uint32_t scene_window_hwnd(void) { return win ? win->hwnd : 0; }
 
 RECT scene_spot(int64_t i, int size) {
   RECT r;

@@ -39,6 +39,8 @@ bool scene_kind_fills(SceneKind k);
 bool scene_start(void);
 void scene_stop(void);
 WINDOW scene_window(void);
+// The platform window the scene's window draws into.
+uint32_t scene_window_hwnd(void);
 
 // The tools of a kind, set as a program's repaint sets them per shape.
 void scene_tools(SceneKind k);
