@@ -137,15 +137,23 @@ struct GpiGlyphCache {
 };
 
 struct GpiPS {
+  // What every primitive reads comes first, in one cache line: a fill
+  // passes over more pixels than the first-level cache holds, so each
+  // further line of this record is fetched again on the next primitive.
   HPS handle = 0;
   GpiDC *dc = nullptr;
   HDC hdc = 0;
   ULONG flags = 0;
   SIZEL page{0, 0};
+  // Page viewport: device position of the page's lower-left corner.
+  POINTL view{0, 0};
+  // Clip region (the cached effective clip is further down).
+  HRGN clipRgn = 0;
+  GpiRegion *clipRec = nullptr;
   // Colours: index mode until switched to RGB.
   bool rgbMode = false;
-  uint32_t table[CLR_TABLE_SIZE];
   bool tableDefault = false;  // table holds the default colours
+  uint32_t table[CLR_TABLE_SIZE];
   LONG color = CLR_DEFAULT, backColor = CLR_DEFAULT;
   LONG mix = FM_OVERPAINT, backMix = BM_LEAVEALONE;
   LONG lineType = LINETYPE_SOLID;
@@ -162,9 +170,7 @@ struct GpiPS {
   int dashPos = 0;  // position in the line-type mask
   // Local identifiers 1..LCID_MAX: bitmaps (0: unused).
   HBITMAP lcidBitmap[LCID_MAX + 1]{};
-  // Clip region and the cached effective clip (image coordinates).
-  HRGN clipRgn = 0;
-  GpiRegion *clipRec = nullptr;
+  // The cached effective clip (image coordinates).
   struct {
     bool valid = false;
     const PmSurface *surface = nullptr;
@@ -197,8 +203,6 @@ struct GpiPS {
   LONG charMode = CM_MODE1;
   SIZEF charBox{0, 0};  // 0 x 0: the font's own size
   GpiTextFont textFont;
-  // Page viewport: device position of the page's lower-left corner.
-  POINTL view{0, 0};
 };
 
 // Handle tables; lookups fail (and record GPIERR_INVALID_HANDLE) on stale

@@ -80,9 +80,15 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   return true;
 }
 
-void gpiEnd(GpiTarget *t) {
-  if (t->dx0 > t->dx1 || !PmSurfaceNeedsNotice(t->surface, t->dx0, t->dy0, t->dx1, t->dy1)) return;
+// The notice itself, out of line: most primitives draw inside damage the
+// screen already knows of.
+__attribute__((noinline)) static void notifyDamage(GpiTarget *t) {
   t->surface->damaged(t->surface, QRect(QPoint(t->dx0, t->dy0), QPoint(t->dx1, t->dy1)));
+}
+
+void gpiEnd(GpiTarget *t) {
+  if (t->dx0 <= t->dx1 && PmSurfaceNeedsNotice(t->surface, t->dx0, t->dy0, t->dx1, t->dy1))
+    notifyDamage(t);
 }
 
 // n pixels of image row `row` from image column x, inside the clip.

@@ -27,11 +27,10 @@ void qar_set_control_class_proc(int16_t type, PFNWP proc) {
 
 bool win_in_list(WINDOW w) {
   if (!w) return false;
-  // The print window is the print thread's own, never linked.
-  if (w == qar_print_window()) return true;
   for (WINDOW p = qar_win_list; p; p = p->next)
     if (p == w) return true;
-  return false;
+  // The print window is the print thread's own, never linked.
+  return w == qar_print_window();
 }
 
 bool win_is_live(WINDOW w) {
