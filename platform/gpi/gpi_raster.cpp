@@ -16,7 +16,7 @@ static uint32_t colorOf(const GpiPS *ps, LONG color, bool background) {
 
 static GpiRop ropOf(LONG mix, uint32_t source) {
   int truth = gpiMixTable(mix);
-  return gpiRopFor(truth < 0 ? 0xC : truth, source);
+  return gpiRopFor(truth < 0 ? GPI_TRUTH_SOURCE : truth, source);
 }
 
 GpiInk gpiLineInk(const GpiPS *ps) {
