@@ -70,6 +70,11 @@ void gpiSectorRows(const GpiSector *sec, long long *top, long long *bottom);
 enum { GPI_SECTOR_RUNS = 3 };
 int gpiSectorRuns(const GpiSector *sec, long long row, long long x0, long long x1,
                   long long out[][2]);
+// The runs of each of a row's nseg segments, written: the same pixels as
+// gpiSectorRuns on each.
+struct GpiWriter;
+void gpiSectorWriteRow(const GpiSector *sec, GpiWriter *w, long long row, const long long seg[][2],
+                       int nseg);
 
 // Polygon filling of figures (device points), even-odd or non-zero.
 void gpiEdgesClear(GpiPS *ps);

@@ -72,8 +72,10 @@ struct GpiCross {
   int dir;
 };
 struct GpiEdge {
-  double x0, y0, x1, y1;  // image coordinates, y0 < y1
-  int dir;                // +1 downward in the image, -1 upward
+  double x0, y0;  // upper end, image coordinates
+  double dx, y1;  // the lower end's column less x0; its row (y1 > y0)
+  double dy;      // y1 - y0
+  int dir;        // +1 downward in the image, -1 upward
 };
 // One row of a row shape: columns l..r, or none.
 struct GpiRowSpan {
@@ -190,7 +192,7 @@ struct GpiPS {
   // Reused scratch buffers of the rasterisers.
   std::vector<GpiEdge> edges;
   std::vector<GpiCross> xs;
-  std::vector<int> active;
+  std::vector<const GpiEdge *> active;
   std::vector<GpiPt> flat;
   std::vector<GpiPt> piece;
   std::vector<GpiRowSpan> rowSpans;

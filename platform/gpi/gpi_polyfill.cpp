@@ -16,22 +16,27 @@ void gpiEdgesClear(GpiPS *ps) { ps->edges.clear(); }
 // up, and the row arithmetic below is exact.
 static double onGrid(double v) { return std::nearbyint(v * 1024.0) / 1024.0; }
 
+static GpiPt gridPt(GpiPt p) { return GpiPt{onGrid(p.x), onGrid(p.y)}; }
+
 void gpiEdgesAddPolygon(GpiPS *ps, const GpiTarget *t, const GpiPt *pts, int n) {
   if (n < 2) return;
   const double h1 = (double)t->height - 1;
+  const GpiPt start = gridPt(pts[0]);
+  GpiPt p = start;
   for (int i = 0; i < n; i++) {
-    const GpiPt p{onGrid(pts[i].x), onGrid(pts[i].y)};
-    const GpiPt q{onGrid(pts[(i + 1) % n].x), onGrid(pts[(i + 1) % n].y)};
+    const GpiPt q = i + 1 < n ? gridPt(pts[i + 1]) : start;
     double r0 = h1 - p.y, r1 = h1 - q.y;
-    if (r0 == r1 || !std::isfinite(r0) || !std::isfinite(r1) || !std::isfinite(p.x) ||
-        !std::isfinite(q.x))
-      continue;
-    GpiEdge e;
-    if (r0 < r1)
-      e = GpiEdge{p.x, r0, q.x, r1, 1};
-    else
-      e = GpiEdge{q.x, r1, p.x, r0, -1};
-    ps->edges.push_back(e);
+    const bool usable = r0 != r1 && std::isfinite(r0) && std::isfinite(r1) && std::isfinite(p.x) &&
+                        std::isfinite(q.x);
+    if (usable) {
+      // Difference and height kept as the crossing formula would compute
+      // them, so each row's crossing is the same number.
+      if (r0 < r1)
+        ps->edges.push_back(GpiEdge{p.x, r0, q.x - p.x, r1, r1 - r0, 1});
+      else
+        ps->edges.push_back(GpiEdge{q.x, r1, p.x - q.x, r0, r0 - r1, -1});
+    }
+    p = q;
   }
 }
 
@@ -44,14 +49,13 @@ static long long ceilSmall(double v) {
 
 // The crossings of row y with the active edges, which loses the edges
 // that end above it; returns their number.
-static int crossings(const std::vector<GpiEdge> &edges, int *active, int *nactive, double y,
-                     GpiCross *xs) {
+static int crossings(const GpiEdge **active, int *nactive, double y, GpiCross *xs) {
   int keep = 0, n = 0;
   for (int k = 0; k < *nactive; k++) {
-    const GpiEdge &e = edges[(size_t)active[k]];
-    if (e.y1 < y) continue;  // finished
-    active[keep++] = active[k];
-    xs[n++] = GpiCross{e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir};
+    const GpiEdge *e = active[k];
+    if (e->y1 < y) continue;  // finished
+    active[keep++] = e;
+    xs[n++] = GpiCross{e->x0 + (y - e->y0) * e->dx / e->dy, e->dir};
   }
   *nactive = keep;
   return n;
@@ -75,6 +79,16 @@ static void sortCrossings(GpiCross *xs, int n) {
   }
 }
 
+// Columns from crossing a to crossing b (a <= b) clamped to the clip's
+// columns (and one beyond, which leaves a span outside them empty), so the
+// conversion stays in range: those whose centre lies in [a, b).
+static void spanBetween(GpiWriter *w, long long row, double a, double b, double xlo, double xhi) {
+  a = std::min(std::max(a, xlo), xhi + 1);
+  b = std::max(std::min(b, xhi), xlo - 1);
+  const long long xa = ceilSmall(a), xb = ceilSmall(b) - 1;
+  if (xa <= xb) gpiWriterSpan(w, row, xa, xb);
+}
+
 void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   std::vector<GpiEdge> &edges = ps->edges;
   if (edges.empty() || ink->none) return;
@@ -89,29 +103,30 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
   // Room for every edge at once, so the row loop never grows a list.
   if (ps->active.size() < edges.size()) ps->active.resize(edges.size());
   if (ps->xs.size() < edges.size()) ps->xs.resize(edges.size());
-  int *active = ps->active.data(), nactive = 0;
+  const GpiEdge **active = ps->active.data();
+  int nactive = 0;
   GpiCross *xs = ps->xs.data();
-  const int nedges = (int)edges.size();
-  int next = 0;
+  const GpiEdge *next = edges.data(), *end = next + edges.size();
   const double xlo = (double)t->bbox.left() - 1, xhi = (double)t->bbox.right() + 1;
   GpiWriter w;
   gpiWriterBegin(&w, t, ink);
   for (long long row = (long long)first; row <= (long long)last; row++) {
     const double y = (double)row;
-    while (next < nedges && edges[(size_t)next].y0 < y) active[nactive++] = next++;
-    const int n = crossings(edges, active, &nactive, y, xs);
+    while (next < end && next->y0 < y) active[nactive++] = next++;
+    const int n = crossings(active, &nactive, y, xs);
     if (n < 2) continue;
+    if (n == 2) {
+      // Inside between the two under either rule (the winding number
+      // there is +-1); ordered as the sort below would.
+      const bool swap = xs[0].x > xs[1].x;
+      spanBetween(&w, row, xs[swap].x, xs[!swap].x, xlo, xhi);
+      continue;
+    }
     sortCrossings(xs, n);
     int wind = 0;
     for (int i = 0; i + 1 < n; i++) {
       wind = winding ? wind + xs[i].dir : wind ^ 1;
-      if (wind == 0) continue;
-      // Clamped to the clip's columns (and one beyond, which leaves a span
-      // outside them empty), so the conversion stays in range.
-      double a = std::min(std::max(xs[i].x, xlo), xhi + 1);
-      double b = std::max(std::min(xs[i + 1].x, xhi), xlo - 1);
-      long long xa = ceilSmall(a), xb = ceilSmall(b) - 1;
-      if (xa <= xb) gpiWriterSpan(&w, row, xa, xb);
+      if (wind != 0) spanBetween(&w, row, xs[i].x, xs[i + 1].x, xlo, xhi);
     }
   }
   gpiWriterEnd(&w);

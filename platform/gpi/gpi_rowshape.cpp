@@ -141,18 +141,18 @@ void paintRow(const ShapeJob &job, long long row, const Span &up, const Span &cu
     return;
   }
   const RowSplit rs = splitRow(up, cur, down);
-  for (int k = 0; k < rs.nseg; k++) {
-    if (!job.sector) {
-      gpiWriterSpan(job.line, row, rs.seg[k][0], rs.seg[k][1]);
-      continue;
-    }
+  if (!job.sector) {
+    for (int k = 0; k < rs.nseg; k++) gpiWriterSpan(job.line, row, rs.seg[k][0], rs.seg[k][1]);
+  } else {
     // Only the visible columns are looked at.
-    const long long a = std::max<long long>(rs.seg[k][0], job.t->bbox.left());
-    const long long b = std::min<long long>(rs.seg[k][1], job.t->bbox.right());
-    if (a > b) continue;
-    long long runs[GPI_SECTOR_RUNS][2];
-    const int n = gpiSectorRuns(job.sector, row, a, b, runs);
-    for (int i = 0; i < n; i++) gpiWriterSpan(job.line, row, runs[i][0], runs[i][1]);
+    long long seg[2][2];
+    int n = 0;
+    for (int k = 0; k < rs.nseg; k++) {
+      seg[n][0] = std::max<long long>(rs.seg[k][0], job.t->bbox.left());
+      seg[n][1] = std::min<long long>(rs.seg[k][1], job.t->bbox.right());
+      if (seg[n][0] <= seg[n][1]) n++;
+    }
+    gpiSectorWriteRow(job.sector, job.line, row, seg, n);
   }
   if (job.area && rs.il <= rs.ir) gpiWriterSpan(job.area, row, rs.il, rs.ir);
 }
