@@ -1,7 +1,8 @@
 // Span kernels.  Every fill ends here, so the loops are written for the
 // compiler to vectorise (this file is built with the full vectoriser; on
-// x86-64 each kernel also has an AVX2 clone chosen at load time), and each
-// one says why it writes exactly the pixels of the reference loop.
+// x86-64 each kernel also has an AVX2 clone chosen at load time, the plain
+// ones an AVX-512 clone too), and each one says why it writes exactly the
+// pixels of the reference loop.
 #include "platform/gpi/gpi_span.h"
 
 // No clones under the sanitizers: their resolvers would run before the
@@ -14,13 +15,20 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define GPI_NO_CLONES
 #endif
+// The plain kernels (one colour or one pair of masks for the whole block)
+// have an AVX-512 clone as well: a solid fill of a window-sized area runs at
+// the speed of its stores, and 64-byte stores take a row in half the steps.
+// The pattern kernels' masks repeat every 8 pixels, 32 bytes, which AVX2
+// already covers.
 #if defined(__x86_64__) && defined(__has_attribute) && !defined(GPI_NO_CLONES)
 #if __has_attribute(target_clones)
 #define GPI_KERNEL __attribute__((target_clones("avx2", "default")))
+#define GPI_KERNEL_WIDE __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 #endif
 #ifndef GPI_KERNEL
 #define GPI_KERNEL
+#define GPI_KERNEL_WIDE
 #endif
 
 namespace {
@@ -32,14 +40,15 @@ const GpiRop &patternOp(const GpiInk *ink, uint8_t cellRow, int c) {
   return (cellRow >> (7 - c)) & 1 ? ink->fg : ink->bg;
 }
 
-GPI_KERNEL void storeColor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t v) {
+GPI_KERNEL_WIDE void storeColor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t v) {
   for (int r = 0; r < rows; r++, p += stride) {
 #pragma GCC unroll 4
     for (int i = 0; i < n; i++) p[i] = v;
   }
 }
 
-GPI_KERNEL void andXor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t a, uint32_t x) {
+GPI_KERNEL_WIDE void andXor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t a,
+                            uint32_t x) {
   for (int r = 0; r < rows; r++, p += stride) {
 #pragma GCC unroll 4
     for (int i = 0; i < n; i++) p[i] = (p[i] & a) ^ x;
