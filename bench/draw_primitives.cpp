@@ -78,13 +78,16 @@ void qpainter_mixed(benchmark::State &st) {
 // ---- Paired rounds ---------------------------------------------------------------
 // Separate benchmarks of the two sides can fall into a fast and a slow
 // stretch of a shared machine.  Here each round draws the same primitives
-// with ours and then with QPainter, each timed by its own thread's CPU
-// clock, and the ratio is taken per round: whatever slows the machine for a
-// round slows both sides of it.  QPainter draws into the window's own
-// pixels, so both sides find the same image in the same caches (with an
-// image each, every round would begin by fetching its image back).
-// Reported: the medians over the rounds of the ratio and of each side's
-// time per primitive.
+// with both, each timed by its own thread's CPU clock, and the ratio is
+// taken per pair of rounds: whatever slows the machine for a while slows
+// both sides of it.  QPainter draws into the window's own pixels, so both
+// sides work on one image (with an image each, every round would begin by
+// fetching its image back).  The side that draws second finds the lines the
+// first one touched in the caches, which for small primitives is most of
+// the cost, so the two take turns going first: one pair of rounds is ours
+// then QPainter's, then QPainter's then ours, and its ratio is the sum of
+// our two times over the sum of QPainter's.  Reported: the medians over the
+// pairs of the ratio and of each side's time per primitive.
 double thread_cpu_ns(void) {
   timespec t;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -132,14 +135,29 @@ void paired_rounds(benchmark::State &st, int k) {
   const int64_t n = k < K_COUNT ? (int64_t)ROUND : (int64_t)MIXED;
   std::vector<double> ratios, ours, theirs;
   int64_t first = 0;
+  double pairOurs = 0, pairTheirs = 0;
+  bool oursFirst = true;
   for (auto _ : st) {
-    const double a = draw_round_ours(k, first, n), b = draw_round_qpainter(k, first, n);
+    double a, b;
+    if (oursFirst) {
+      a = draw_round_ours(k, first, n);
+      b = draw_round_qpainter(k, first, n);
+    } else {
+      b = draw_round_qpainter(k, first, n);
+      a = draw_round_ours(k, first, n);
+    }
     first += n;
     st.SetIterationTime((a + b) / 1e9);
-    if (b <= 0) continue;
-    ratios.push_back(a / b);
-    ours.push_back(a / n);
-    theirs.push_back(b / n);
+    pairOurs += a;
+    pairTheirs += b;
+    oursFirst = !oursFirst;
+    if (!oursFirst) continue;  // the pair's second round comes next
+    if (pairTheirs > 0) {
+      ratios.push_back(pairOurs / pairTheirs);
+      ours.push_back(pairOurs / (2 * n));
+      theirs.push_back(pairTheirs / (2 * n));
+    }
+    pairOurs = pairTheirs = 0;
   }
   st.counters["ratio"] = median_of(ratios);
   st.counters["ours_ns"] = median_of(ours);
@@ -178,7 +196,7 @@ void register_all(void) {
     const std::string name = k < K_COUNT ? scene_kind_names[k] : "mixed_10000";
     benchmark::RegisterBenchmark(("paired/" + name).c_str(), paired_rounds, k)
         ->UseManualTime()
-        ->Iterations(k < K_COUNT ? 41 : 15)
+        ->Iterations(k < K_COUNT ? 42 : 16)  // whole pairs
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("ours/mixed_10000", ours_mixed)->Unit(benchmark::kMillisecond);
