@@ -59,10 +59,14 @@ bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   if (!ps->clipRec && !s->paintActive) {
     // No clip region and no paint: the whole surface, which needs neither
     // region arithmetic nor the presentation space's cache.
-    t->whole = QRect(0, 0, t->width, t->height);
+    // Both rectangles stored from one value: reading t->whole back would
+    // wait for the stores just made, and behind them for every pixel store
+    // still on its way to memory.
+    const QRect whole(0, 0, t->width, t->height);
+    t->whole = whole;
+    t->bbox = whole;
     t->rects = &t->whole;
     t->nrects = 1;
-    t->bbox = t->whole;
   } else if (!gpiEffectiveClipSized(ps, t->width, t->height, &t->rects, &t->nrects, &t->bbox)) {
     return false;
   }

@@ -28,7 +28,9 @@ static long long floorLL(double v) {
 // Half-width of an ellipse of semi-axes a, b (not negative) at distance dy
 // from its centre row, or -1 where the row misses it; pixels within half a
 // pixel of the outline count as inside.
-static double ellipseHalf(double a, double b, double dy) {
+// (Inline, as is shapeSpan: each row asks for them, so the call would cost
+// as much as the arithmetic.)
+__attribute__((always_inline)) static inline double ellipseHalf(double a, double b, double dy) {
   if (b <= 0) return std::fabs(dy) > 0.5 ? -1.0 : a;
   const double bb = b + 0.5;
   if (std::fabs(dy) > b + 1e-9) return -1.0;
@@ -41,7 +43,8 @@ static double ellipseHalf(double a, double b, double dy) {
 // The span of a row, written field by field into *sp, which the row loop
 // then reads field by field (a copy of the whole record would wait on
 // these stores).
-static void shapeSpan(const GpiRowShape *s, long long row, GpiRowSpan *sp) {
+__attribute__((always_inline)) static inline void shapeSpan(const GpiRowShape *s, long long row,
+                                                            GpiRowSpan *sp) {
   sp->have = false;
   if (row < s->top || row > s->bottom) return;
   if (s->ellipse) {
@@ -73,7 +76,7 @@ static void shapeSpan(const GpiRowShape *s, long long row, GpiRowSpan *sp) {
 }
 
 bool gpiShapeSpan(const GpiRowShape *s, long long row, long long *xl, long long *xr) {
-  GpiRowSpan sp;
+  GpiRowSpan sp{};
   shapeSpan(s, row, &sp);
   *xl = sp.l;
   *xr = sp.r;
@@ -98,7 +101,8 @@ struct RowSplit {
   long long il, ir;
 };
 
-RowSplit splitRow(const Span &up, const Span &cur, const Span &down) {
+__attribute__((always_inline)) inline RowSplit splitRow(const Span &up, const Span &cur,
+                                                        const Span &down) {
   RowSplit rs;
   long long il = cur.l + 1, ir = cur.r - 1;
   if (up.have && down.have) {

@@ -205,27 +205,27 @@ int gpiSectorRuns(const GpiSector *sec, long long row, long long x0, long long x
 // gpiSectorRuns.
 void gpiSectorWriteRow(const GpiSector *sec, GpiWriter *w, long long row, const long long seg[][2],
                        int nseg) {
-  const double v = rowV(sec, row);
-  const bool centreRow = sec->cy - (double)row == 0;
+  if (sec->full) {
+    for (int k = 0; k < nseg; k++) gpiWriterSpan(w, row, seg[k][0], seg[k][1]);
+    return;
+  }
+  const double v = rowV(sec, row), left = sec->left, right = sec->right;
+  const bool centreRow = sec->cy - (double)row == 0, wide = sec->wide;
   for (int k = 0; k < nseg; k++) {
     long long x0 = seg[k][0], x1 = seg[k][1];
-    if (sec->full) {
-      gpiWriterSpan(w, row, x0, x1);
-      continue;
-    }
-    if ((double)x0 < sec->left) x0 = (long long)sec->left;
-    if ((double)x1 > sec->right) x1 = (long long)sec->right;
+    if ((double)x0 < left) x0 = (long long)left;
+    if ((double)x1 > right) x1 = (long long)right;
     if (x0 > x1) continue;
     if (!centreRow) {
       bool a0, b0, a1, b1;
       sides(sec, x0, v, &a0, &b0);
       sides(sec, x1, v, &a1, &b1);
       const bool allA = a0 && a1, allB = b0 && b1, noA = !a0 && !a1, noB = !b0 && !b1;
-      if (sec->wide ? allA || allB : allA && allB) {
+      if (wide ? allA || allB : allA && allB) {
         gpiWriterSpan(w, row, x0, x1);
         continue;
       }
-      if (sec->wide ? noA && noB : noA || noB) continue;
+      if (wide ? noA && noB : noA || noB) continue;
     }
     long long runs[GPI_SECTOR_RUNS][2];
     const int n = gpiSectorRuns(sec, row, x0, x1, runs);

@@ -33,7 +33,7 @@
 
 namespace {
 
-bool plainOverpaint(GpiRop op) { return op.andMask == 0xFF000000u; }
+bool plainOverpaint(const GpiRop &op) { return op.andMask == 0xFF000000u; }
 
 // The operation the pattern gives pixel column c (0..7) of a cell row.
 const GpiRop &patternOp(const GpiInk *ink, uint8_t cellRow, int c) {
@@ -84,24 +84,49 @@ void expandRow(const GpiInk *ink, uint8_t cellRow, int phase, uint32_t *a, uint3
   }
 }
 
-}  // namespace
-
-void gpiBlockRop(uint32_t *p, qsizetype stride, int rows, int n, GpiRop op) {
-  if (op.nop || n <= 0 || rows <= 0) return;
-  if (rows == 1 && n <= 4) {  // an outline's few pixels: no kernel call
-    for (int i = 0; i < n; i++)
-      p[i] = plainOverpaint(op) ? 0xFF000000u | op.xorMask : (p[i] & op.andMask) ^ op.xorMask;
-    return;
-  }
-  // A plain overpaint's and mask keeps only the alpha byte, and its result
-  // is the opaque colour itself: stored without reading.
-  if (plainOverpaint(op))
-    storeColor(p, stride, rows, n, 0xFF000000u | op.xorMask);
-  else
-    andXor(p, stride, rows, n, op.andMask, op.xorMask);
+// w pixels from p and the last w of n (w <= n <= 2 w): every pixel of the
+// span, some twice with the same colour, in two vector stores.
+template <int w>
+inline void storeTwo(uint32_t *p, int n, uint32_t v) {
+  for (int i = 0; i < w; i++) p[i] = v;
+  for (int i = 0; i < w; i++) p[n - w + i] = v;
 }
 
-void gpiSpanRop(uint32_t *p, int n, GpiRop op) { gpiBlockRop(p, 0, 1, n, op); }
+// Blocks under 16 pixels wide (small shapes, the ends of outlines): the
+// kernel's set-up and its pixel-by-pixel remainder would cost more than the
+// few stores a row takes here.
+void storeNarrow(uint32_t *p, qsizetype stride, int rows, int n, uint32_t v) {
+  if (n < 4) {
+    for (int r = 0; r < rows; r++, p += stride)
+      for (int i = 0; i < n; i++) p[i] = v;
+  } else if (n < 8) {
+    for (int r = 0; r < rows; r++, p += stride) storeTwo<4>(p, n, v);
+  } else {
+    for (int r = 0; r < rows; r++, p += stride) storeTwo<8>(p, n, v);
+  }
+}
+
+}  // namespace
+
+void gpiBlockRop(uint32_t *p, qsizetype stride, int rows, int n, const GpiRop &op) {
+  if (op.nop || n <= 0 || rows <= 0) return;
+  // A plain overpaint's and mask keeps only the alpha byte, and its result
+  // is the opaque colour itself: stored without reading.
+  const uint32_t a = op.andMask, x = op.xorMask, colour = 0xFF000000u | x;
+  const bool store = plainOverpaint(op);
+  if (rows == 1 && n <= 4) {  // an outline's few pixels: no kernel call
+    for (int i = 0; i < n; i++) p[i] = store ? colour : (p[i] & a) ^ x;
+    return;
+  }
+  if (store && n < 16)
+    storeNarrow(p, stride, rows, n, colour);
+  else if (store)
+    storeColor(p, stride, rows, n, colour);
+  else
+    andXor(p, stride, rows, n, a, x);
+}
+
+void gpiSpanRop(uint32_t *p, int n, const GpiRop &op) { gpiBlockRop(p, 0, 1, n, op); }
 
 // The writer's spans beyond a few pixels; its ink is no no-op (see
 // gpiWriterBegin).
