@@ -47,6 +47,15 @@ GPI_KERNEL_WIDE void storeColor(uint32_t *p, qsizetype stride, int rows, int n, 
   }
 }
 
+// One row of n >= 16 pixels, for the writer's spans: whole vectors of 16
+// and then the last 16 again, overlapping, all with the same colour, where
+// the block kernel would finish pixel by pixel.
+GPI_KERNEL_WIDE void storeRow(uint32_t *p, int n, uint32_t v) {
+  for (int i = 0; i + 16 <= n; i += 16)
+    for (int j = 0; j < 16; j++) p[i + j] = v;
+  for (int j = 0; j < 16; j++) p[n - 16 + j] = v;
+}
+
 GPI_KERNEL_WIDE void andXor(uint32_t *p, qsizetype stride, int rows, int n, uint32_t a,
                             uint32_t x) {
   for (int r = 0; r < rows; r++, p += stride) {
@@ -131,8 +140,10 @@ void gpiSpanRop(uint32_t *p, int n, const GpiRop &op) { gpiBlockRop(p, 0, 1, n, 
 // The writer's spans beyond a few pixels; its ink is no no-op (see
 // gpiWriterBegin).
 void gpiWriterLong(GpiWriter *w, uint32_t *p, int n) {
-  if (w->store)
-    storeColor(p, 0, 1, n, w->v);
+  if (w->store && n < 16)
+    storeNarrow(p, 0, 1, n, w->v);
+  else if (w->store)
+    storeRow(p, n, w->v);
   else
     andXor(p, 0, 1, n, w->a, w->x);
 }
