@@ -81,9 +81,12 @@ std::vector<ProfileLine> SplitLines(const std::string &bytes) {
 }
 
 // Lines of 4096 bytes or more (with their line end) and lines holding a NUL
-// are no entries; a write keeps them as they are.
+// or a carriage return of their own (not the one of a CR LF line end) are
+// no entries, so no name or value read holds a line break; a write keeps
+// them as they are.
 bool Readable(const ProfileLine &l) {
-  return l.text.size() + 1 < kMaxLine && l.text.find('\0') == std::string::npos;
+  return l.text.size() + 1 < kMaxLine &&
+         l.text.find_first_of(std::string("\0\r", 2)) == std::string::npos;
 }
 
 // Section header "[name]": the name, or false.

@@ -256,6 +256,7 @@ TEST_F(DosProfile, WritesKeepEveryLineTheyDoNotChange) {
       {"a line of 4096 bytes or more stays", "[A]\n" + longLine + "\nx=1\n",
        "[A]\n" + longLine + "\nx=2\n"},
       {"text after a NUL stays", "[A]\n" + withNul + "\nx=1\n", "[A]\n" + withNul + "\nx=2\n"},
+      {"a line with a carriage return inside stays", "[A]\nk\rj=v\nx=1\n", "[A]\nk\rj=v\nx=2\n"},
       {"CR LF line ends stay, new lines get them", "[A]\r\ny=0\r\n", "[A]\r\ny=0\r\nx=2\r\n"},
       {"a last line without a line end", "[A]\nx=1", "[A]\nx=2"},
       {"blanks and comments stay", "; note\n[A]\n  x = 1  \n\n# end\n",
@@ -338,9 +339,11 @@ TEST_F(DosProfile, WritesThroughASymbolicLinkReplaceItsTarget) {
 }
 
 TEST_F(DosProfile, LinesThatAreNoEntriesAreNotRead) {
-  WriteBytes("[A]\nlong=" + std::string(5000, 'x') + "\n" + std::string("nul=a\0b\n", 8) + "x=1\n");
+  WriteBytes("[A]\nlong=" + std::string(5000, 'x') + "\n" + std::string("nul=a\0b\n", 8) +
+             "cr=a\rb\nx=1\n");
   EXPECT_EQ(Query("A", "long"), "<none>");
   EXPECT_EQ(Query("A", "nul"), "<none>");
+  EXPECT_EQ(Query("A", "cr"), "<none>");
   EXPECT_EQ(Query("A", "x"), "1");
 }
 
