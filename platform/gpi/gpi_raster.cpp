@@ -43,42 +43,51 @@ GpiInk gpiTextInk(const GpiPS *ps) {
   return ink;
 }
 
+// Each field of the target is stored once from values held here: a field
+// read back soon after it was stored, with a load of another width or
+// after a call, can wait for every earlier store, pixel stores of the
+// previous primitive included, to reach the cache.
 bool gpiBegin(GpiPS *ps, GpiTarget *t) {
   PmSurface *s = ps->dc->surface;
+  const int width = s->width, height = s->height;
   t->surface = s;
   t->ps = ps;
   t->dx0 = t->dy0 = INT32_MAX;
   t->dx1 = t->dy1 = INT32_MIN;
   // The geometry the surface keeps; the image's own in debug builds.
-  assert(s->width == s->image.width() && s->height == s->image.height() &&
+  assert(width == s->image.width() && height == s->image.height() &&
          s->stride == s->image.bytesPerLine() / 4 &&
          s->rgb32 == (s->image.format() == QImage::Format_RGB32));
-  t->width = s->width;
-  t->height = s->height;
-  if (t->width <= 0 || t->height <= 0 || !s->rgb32) return false;
+  t->width = width;
+  if (width <= 0 || height <= 0 || !s->rgb32) return false;
+  int left, top, right, bottom;  // of the clip's bounding box
   if (!ps->clipRec && !s->paintActive) {
     // No clip region and no paint: the whole surface, which needs neither
     // region arithmetic nor the presentation space's cache.
-    // Both rectangles stored from one value: reading t->whole back would
-    // wait for the stores just made, and behind them for every pixel store
-    // still on its way to memory.
-    const QRect whole(0, 0, t->width, t->height);
-    t->whole = whole;
-    t->bbox = whole;
+    t->whole = QRect(0, 0, width, height);
     t->rects = &t->whole;
     t->nrects = 1;
-  } else if (!gpiEffectiveClipSized(ps, t->width, t->height, &t->rects, &t->nrects, &t->bbox)) {
-    return false;
+    left = top = 0;
+    right = width - 1;
+    bottom = height - 1;
+  } else {
+    QRect box;
+    if (!gpiEffectiveClipSized(ps, width, height, &t->rects, &t->nrects, &box)) return false;
+    left = box.left();
+    top = box.top();
+    right = box.right();
+    bottom = box.bottom();
   }
   // The page viewport: page columns and rows (see GpiTarget).  The page's
   // top row lies page height - 1 above its bottom, which the viewport puts
   // at device y = view.y.
-  const int pageHeight = ps->page.cy > 0 ? (int)ps->page.cy : t->height;
-  t->patCol = -ps->view.x;
-  t->patRow = pageHeight - t->height + ps->view.y;
-  t->ox = ps->view.x;
-  t->height -= ps->view.y;
-  t->bbox.translate(-t->ox, 0);
+  const int vx = ps->view.x, vy = ps->view.y;
+  const int pageHeight = ps->page.cy > 0 ? (int)ps->page.cy : height;
+  t->patCol = -vx;
+  t->patRow = pageHeight - height + vy;
+  t->ox = vx;
+  t->height = height - vy;
+  t->bbox = QRect(QPoint(left - vx, top), QPoint(right - vx, bottom));
   t->bits = (uint32_t *)s->image.bits();  // detaches a shared image once
   t->stride = s->stride;
   return true;
