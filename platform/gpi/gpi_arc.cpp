@@ -104,13 +104,19 @@ extern "C" LONG GpiPartialArc(HPS hps, const POINTL *pptlCenter, FIXED multiplie
   const double sw = std::min(sweep / 65536.0, 360.0);
   const POINTL c = *pptlCenter;
   // Exact ends of the arc; the flattened list, made where it is needed,
-  // ends on them as well.
+  // ends on them as well (the same points of the same function), so a
+  // path takes them from there.
   GpiPt first, lastPt;
-  gpiArcEnds(&ps->arc, m, c.x, c.y, a0, sw, &first, &lastPt);
-  const POINTL s = roundPoint(first), e = roundPoint(lastPt);
   if (gpiRecording(ps)) {
     ps->flat.clear();
     gpiFlattenArc(&ps->arc, m, c.x, c.y, a0, sw, &ps->flat);
+    first = ps->flat.front();
+    lastPt = ps->flat.back();
+  } else {
+    gpiArcEnds(&ps->arc, m, c.x, c.y, a0, sw, &first, &lastPt);
+  }
+  const POINTL s = roundPoint(first), e = roundPoint(lastPt);
+  if (gpiRecording(ps)) {
     bool ok = gpiPathLine(ps, gpiPt(ps->cp), first);
     for (size_t i = 1; ok && i < ps->flat.size(); i++)
       ok = gpiPathLine(ps, ps->flat[i - 1], ps->flat[i]);
