@@ -72,6 +72,16 @@ void addRun(long long lo, long long hi, long long out[][2], int *n) {
   (*n)++;
 }
 
+// A side that holds or fails at both ends of a run of columns (not holding
+// the centre) does so throughout: 1 when that puts the whole run inside the
+// sector, -1 when outside, 0 when a search must find where a side changes.
+int settledByEnds(const GpiSector *sec, bool a0, bool b0, bool a1, bool b1) {
+  const bool allA = a0 && a1, allB = b0 && b1, noA = !a0 && !a1, noB = !b0 && !b1;
+  if (sec->wide ? allA || allB : allA && allB) return 1;
+  if (sec->wide ? noA && noB : noA || noB) return -1;
+  return 0;
+}
+
 // Runs of x0..x1 (not holding the centre) inside the sector.
 void monotoneRuns(const GpiSector *sec, double v, long long x0, long long x1, long long out[][2],
                   int *n) {
@@ -84,14 +94,12 @@ void monotoneRuns(const GpiSector *sec, double v, long long x0, long long x1, lo
   } else {
     sides(sec, x1, v, &a1, &b1);
   }
-  // A side that holds or fails at both ends does so throughout, so where
-  // that settles the answer no search is needed.
-  const bool allA = a0 && a1, allB = b0 && b1, noA = !a0 && !a1, noB = !b0 && !b1;
-  if (sec->wide ? allA || allB : allA && allB) {
+  const int settled = settledByEnds(sec, a0, b0, a1, b1);
+  if (settled > 0) {
     addRun(x0, x1, out, n);
     return;
   }
-  if (sec->wide ? noA && noB : noA || noB) return;
+  if (settled < 0) return;
   long long al, ah, bl, bh;
   holding(sec, v, 0, x0, x1, a0, a1, &al, &ah);
   holding(sec, v, 1, x0, x1, b0, b1, &bl, &bh);
@@ -200,7 +208,7 @@ int gpiSectorRuns(const GpiSector *sec, long long row, long long x0, long long x
 }
 
 // Most outline segments lie on rows the sector's sides do not cross within
-// them: both ends settle such a segment, as monotoneRuns would, and it is
+// them: both ends settle such a segment, as in monotoneRuns, and it is
 // written or dropped at once.  The rest, and the centre's row, take
 // gpiSectorRuns.
 void gpiSectorWriteRow(const GpiSector *sec, GpiWriter *w, long long row, const long long seg[][2],
@@ -210,7 +218,7 @@ void gpiSectorWriteRow(const GpiSector *sec, GpiWriter *w, long long row, const 
     return;
   }
   const double v = rowV(sec, row), left = sec->left, right = sec->right;
-  const bool centreRow = sec->cy - (double)row == 0, wide = sec->wide;
+  const bool centreRow = sec->cy - (double)row == 0;
   for (int k = 0; k < nseg; k++) {
     long long x0 = seg[k][0], x1 = seg[k][1];
     if ((double)x0 < left) x0 = (long long)left;
@@ -220,12 +228,9 @@ void gpiSectorWriteRow(const GpiSector *sec, GpiWriter *w, long long row, const 
       bool a0, b0, a1, b1;
       sides(sec, x0, v, &a0, &b0);
       sides(sec, x1, v, &a1, &b1);
-      const bool allA = a0 && a1, allB = b0 && b1, noA = !a0 && !a1, noB = !b0 && !b1;
-      if (wide ? allA || allB : allA && allB) {
-        gpiWriterSpan(w, row, x0, x1);
-        continue;
-      }
-      if (wide ? noA && noB : noA || noB) continue;
+      const int settled = settledByEnds(sec, a0, b0, a1, b1);
+      if (settled > 0) gpiWriterSpan(w, row, x0, x1);
+      if (settled != 0) continue;
     }
     long long runs[GPI_SECTOR_RUNS][2];
     const int n = gpiSectorRuns(sec, row, x0, x1, runs);
