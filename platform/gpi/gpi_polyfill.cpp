@@ -47,6 +47,9 @@ static long long ceilSmall(double v) {
   return (double)t < v ? t + 1 : t;
 }
 
+// Where row y crosses edge e: the one formula of every crossing.
+static double crossingAt(const GpiEdge *e, double y) { return e->x0 + (y - e->y0) * e->dx / e->dy; }
+
 // The crossings of row y with the active edges, which loses the edges
 // that end above it; returns their number.
 static int crossings(const GpiEdge **active, int *nactive, double y, GpiCross *xs) {
@@ -55,7 +58,7 @@ static int crossings(const GpiEdge **active, int *nactive, double y, GpiCross *x
     const GpiEdge *e = active[k];
     if (e->y1 < y) continue;  // finished
     active[keep++] = e;
-    xs[n++] = GpiCross{e->x0 + (y - e->y0) * e->dx / e->dy, e->dir};
+    xs[n++] = GpiCross{crossingAt(e, y), e->dir};
   }
   *nactive = keep;
   return n;
@@ -117,9 +120,22 @@ void gpiEdgesFill(GpiPS *ps, GpiTarget *t, const GpiInk *ink, bool winding) {
     if (n < 2) continue;
     if (n == 2) {
       // Inside between the two under either rule (the winding number
-      // there is +-1); ordered as the sort below would.
-      const bool swap = xs[0].x > xs[1].x;
-      spanBetween(&w, row, xs[swap].x, xs[!swap].x, xlo, xhi);
+      // there is +-1); ordered as the sort below would.  The rows after
+      // this one keep the same two edges (xs[i] is active[i]'s crossing)
+      // until one of them ends or another begins: they are drawn here
+      // without the list.
+      const GpiEdge *e0 = active[0], *e1 = active[1];
+      const double keepBoth = std::min(e0->y1, e1->y1);
+      double a = xs[0].x, b = xs[1].x;
+      for (;;) {
+        const bool swap = a > b;
+        spanBetween(&w, row, swap ? b : a, swap ? a : b, xlo, xhi);
+        const double ny = (double)(row + 1);
+        if (row == (long long)last || ny > keepBoth || (next < end && next->y0 < ny)) break;
+        row++;
+        a = crossingAt(e0, ny);
+        b = crossingAt(e1, ny);
+      }
       continue;
     }
     sortCrossings(xs, n);
