@@ -104,7 +104,8 @@ inline void storeTwo(uint32_t *p, int n, uint32_t v) {
 // Blocks under 16 pixels wide (small shapes, the ends of outlines): the
 // kernel's set-up and its pixel-by-pixel remainder would cost more than the
 // few stores a row takes here.
-void storeNarrow(uint32_t *p, qsizetype stride, int rows, int n, uint32_t v) {
+__attribute__((always_inline)) inline void storeNarrow(uint32_t *p, qsizetype stride, int rows,
+                                                       int n, uint32_t v) {
   if (n < 4) {
     for (int r = 0; r < rows; r++, p += stride)
       for (int i = 0; i < n; i++) p[i] = v;
