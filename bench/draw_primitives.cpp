@@ -51,7 +51,7 @@ enum { MIXED = 10000 };
 void ours_mixed(benchmark::State &st) {
   for (auto _ : st) {
     for (int64_t i = 0; i < MIXED; i++) {
-      SceneKind k = (SceneKind)(i % K_COUNT);
+      SceneKind k = (SceneKind)(i % K_MIXED_KINDS);
       scene_tools(k);
       scene_draw(k, i);
     }
@@ -63,7 +63,7 @@ void qpainter_mixed_here(benchmark::State &st) {
   QPainter p(&qp.image);
   for (auto _ : st) {
     for (int64_t i = 0; i < MIXED; i++) {
-      SceneKind k = (SceneKind)(i % K_COUNT);
+      SceneKind k = (SceneKind)(i % K_MIXED_KINDS);
       qp_tools(&qp, &p, k);
       qp_draw(&qp, &p, k, i);
     }
@@ -107,7 +107,7 @@ double draw_round_ours(int k, int64_t first, int64_t n) {
   const double t0 = thread_cpu_ns();
   if (k < K_COUNT) scene_tools((SceneKind)k);
   for (int64_t i = first; i < first + n; i++) {
-    const SceneKind kind = k < K_COUNT ? (SceneKind)k : (SceneKind)(i % K_COUNT);
+    const SceneKind kind = k < K_COUNT ? (SceneKind)k : (SceneKind)(i % K_MIXED_KINDS);
     if (k == K_COUNT) scene_tools(kind);
     scene_draw(kind, i);
   }
@@ -122,7 +122,7 @@ double draw_round_qpainter(int k, int64_t first, int64_t n) {
     const double t0 = thread_cpu_ns();
     if (k < K_COUNT) qp_tools(&qp, &p, (SceneKind)k);
     for (int64_t i = first; i < first + n; i++) {
-      const SceneKind kind = k < K_COUNT ? (SceneKind)k : (SceneKind)(i % K_COUNT);
+      const SceneKind kind = k < K_COUNT ? (SceneKind)k : (SceneKind)(i % K_MIXED_KINDS);
       if (k == K_COUNT) qp_tools(&qp, &p, kind);
       qp_draw(&qp, &p, kind, i);
     }
@@ -229,8 +229,8 @@ __attribute__((noinline)) void profile_ours(const std::string &what, int n) {
   if (what == "mixed_10000")
     for (int r = 0; r < n; r++)
       for (int64_t i = 0; i < MIXED; i++) {
-        scene_tools((SceneKind)(i % K_COUNT));
-        scene_draw((SceneKind)(i % K_COUNT), i);
+        scene_tools((SceneKind)(i % K_MIXED_KINDS));
+        scene_draw((SceneKind)(i % K_MIXED_KINDS), i);
       }
 }
 
@@ -244,8 +244,8 @@ __attribute__((noinline)) void profile_qpainter(const std::string &what, int n) 
   if (what == "mixed_10000")
     for (int r = 0; r < n; r++)
       for (int64_t i = 0; i < MIXED; i++) {
-        qp_tools(&qp, &p, (SceneKind)(i % K_COUNT));
-        qp_draw(&qp, &p, (SceneKind)(i % K_COUNT), i);
+        qp_tools(&qp, &p, (SceneKind)(i % K_MIXED_KINDS));
+        qp_draw(&qp, &p, (SceneKind)(i % K_MIXED_KINDS), i);
       }
 }
 

@@ -81,7 +81,8 @@ void qp_tools(QpScene *s, QPainter *p, SceneKind k) {
     p->setBackgroundMode(Qt::OpaqueMode);
     break;
   case K_WIDE_LINE: p->setPen(s->widePen); break;
-  case K_TEXT: p->setFont(s->font); break;
+  case K_TEXT:
+  case K_TEXT_NEW: p->setFont(s->font); break;
   default: break;
   }
 }
@@ -139,6 +140,12 @@ void qp_draw(QpScene *s, QPainter *p, SceneKind k, int64_t i) {
   case K_TEXT:
     p->drawText(QPoint(r.left, r.top + SCENE_TEXT_DROP), QString::fromLatin1(scene_text));
     break;
+  case K_TEXT_NEW: {
+    char text[13];
+    scene_text_new(i, text);
+    p->drawText(QPoint(r.left, r.top + SCENE_TEXT_DROP), QString::fromLatin1(text));
+    break;
+  }
   default: break;
   }
 }

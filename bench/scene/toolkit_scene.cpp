@@ -2,6 +2,7 @@
 // compiled resources, the tools of each kind and the primitive calls.
 #include "bench/scene/toolkit_scene.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 
 #include "toolkit/core/internal.h"
@@ -33,9 +34,15 @@ const char *const scene_kind_names[K_COUNT] = {
     "rect_two_pass", "rect_one_pass", "rect_fill_one_call", "rect_invert_one_call",
     "hatched_rect",  "grid_rect",     "roundrect",          "oval",
     "arc",           "pie",           "polygon_6",          "polyline_10",
-    "line",          "wide_line_5",   "arrow_line",         "text_12"};
+    "line",          "wide_line_5",   "arrow_line",         "text_12",
+    "text_12_new"};
 
 const char scene_text[] = "Twelve chars";
+
+void scene_text_new(int64_t i, char out[13]) {
+  const int n = (int)(i % 1000000);  // six digits at most
+  snprintf(out, 13, "Label %06d", n < 0 ? -n : n);
+}
 
 bool scene_kind_fills(SceneKind k) {
   switch (k) {
@@ -44,7 +51,8 @@ bool scene_kind_fills(SceneKind k) {
   case K_LINE:
   case K_WIDE_LINE:
   case K_ARROW_LINE:
-  case K_TEXT: return false;
+  case K_TEXT:
+  case K_TEXT_NEW: return false;
   default: return true;
   }
 }
@@ -178,6 +186,12 @@ void scene_draw(SceneKind k, int64_t i) {
     draw_aline(POINT{r.bottom, r.right}, 1, 1);
     break;
   case K_TEXT: draw_text(h, (int16_t)(v + SCENE_TEXT_DROP), scene_text, -1); break;
+  case K_TEXT_NEW: {
+    char text[13];
+    scene_text_new(i, text);
+    draw_text(h, (int16_t)(v + SCENE_TEXT_DROP), text, -1);
+    break;
+  }
   default: break;
   }
 }

@@ -27,9 +27,13 @@ enum SceneKind {
   K_LINE,
   K_WIDE_LINE,
   K_ARROW_LINE,
-  K_TEXT,
+  K_TEXT,      // the same twelve characters every time (a repaint)
+  K_TEXT_NEW,  // twelve characters no earlier primitive drew (a first drawing)
   K_COUNT
 };
+// The kinds of the mixed batch: all but K_TEXT_NEW, as it was defined
+// before that kind was added.
+enum { K_MIXED_KINDS = K_TEXT + 1 };
 extern const char *const scene_kind_names[K_COUNT];
 // Whether a kind covers an area (a fill or an inversion), not only lines.
 bool scene_kind_fills(SceneKind k);
@@ -56,5 +60,7 @@ void scene_polygon(const RECT *r, POINT p[6]);
 void scene_polyline(const RECT *r, POINT p[10]);
 enum { SCENE_TEXT_DROP = 20 };   // the text's baseline lies this far below the top
 extern const char scene_text[];  // the twelve characters of K_TEXT
+// The twelve characters of primitive i of K_TEXT_NEW, with their NUL.
+void scene_text_new(int64_t i, char out[13]);
 
 #endif

@@ -20,6 +20,7 @@ namespace {
 const size_t kFonts = 4;                      // fonts kept per presentation space
 const size_t kFaces = 16;                     // faces (a font's and its fallbacks) per font
 const size_t kFontBytes = 4u << 20;           // glyph bytes kept per font
+const size_t kLayouts = 1024;                 // string layouts kept per font
 const int kCanvasOrigin = 1, kSubpixel = 64;  // fractions of a pixel of a position
 
 // The fraction of a pixel of v in 1/64, or -1 when v is off that grid.
@@ -95,6 +96,7 @@ GpiGlyphFont *gpiGlyphFont(GpiPS *ps, const QFont &font) {
       gf.generation = generation;
       gf.lastUse = cache.clock;
       if (gf.bytes > kFontBytes) {  // a font of many large glyphs starts afresh
+        gf.layouts.clear();
         gf.glyphs.clear();
         gf.bytes = 0;
       }
@@ -103,6 +105,9 @@ GpiGlyphFont *gpiGlyphFont(GpiPS *ps, const QFont &font) {
     if (!oldest || gf.lastUse < oldest->lastUse) oldest = &gf;
   }
   if (cache.fonts.size() < kFonts) {
+    // Room for every font at once: the fonts never move, so the glyphs
+    // their layouts point to stay where they are.
+    cache.fonts.reserve(kFonts);
     cache.fonts.emplace_back();
     oldest = &cache.fonts.back();
   }
@@ -137,4 +142,21 @@ const GpiGlyph *gpiGlyphAt(GpiPS *ps, GpiGlyphFont *gf, const QRawFont &raw, qui
     it = gf->glyphs.emplace(key, std::move(g)).first;
   }
   return it->second.usable ? &it->second : nullptr;
+}
+
+const GpiStringLayout *gpiKnownLayout(GpiPS *ps, GpiGlyphFont *gf, const char *text, int n) {
+  std::string &key = ps->glyphs.key;
+  key.assign(text, (size_t)n);
+  auto it = gf->layouts.find(key);
+  return it == gf->layouts.end() ? nullptr : &it->second;
+}
+
+void gpiRememberLayout(GpiPS *ps, GpiGlyphFont *gf, const char *text, int n, long long advance,
+                       long long x0, long long baseRow) {
+  if (gf->layouts.size() >= kLayouts) gf->layouts.clear();
+  GpiStringLayout &l = gf->layouts[std::string(text, (size_t)n)];
+  l.advance = advance;
+  l.glyphs.clear();
+  for (const GpiPlacedGlyph &p : ps->glyphs.placed)
+    l.glyphs.push_back(GpiPlacedGlyph{p.glyph, p.x - x0, p.y - baseRow});
 }

@@ -20,4 +20,13 @@ GpiGlyphFont *gpiGlyphFont(GpiPS *ps, const QFont &font);
 const GpiGlyph *gpiGlyphAt(GpiPS *ps, GpiGlyphFont *gf, const QRawFont &raw, quint32 index,
                            double x, double y, long long *ix, long long *iy);
 
+// The layout of the n bytes of text in gf composed before, or null.  Valid
+// until the next call of gpiGlyphFont.
+const GpiStringLayout *gpiKnownLayout(GpiPS *ps, GpiGlyphFont *gf, const char *text, int n);
+// Remembers the layout of text just composed: its advance and its placed
+// glyphs (ps->glyphs.placed), whose origin was page column x0 with the
+// baseline below image row baseRow.
+void gpiRememberLayout(GpiPS *ps, GpiGlyphFont *gf, const char *text, int n, long long advance,
+                       long long x0, long long baseRow);
+
 #endif

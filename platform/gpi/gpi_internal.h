@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegion>
 #include <atomic>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +118,17 @@ struct GpiGlyph {
   int left = 0, top = 0, w = 0, h = 0;  // ink box from the glyph's whole-pixel origin
   std::vector<uint8_t> bits;
 };
+struct GpiPlacedGlyph {
+  const GpiGlyph *glyph;
+  long long x, y;  // page column and image row of its ink box's top left
+};
+// A string laid out in one font: its advance and its glyphs, each placed
+// relative to the string's origin (x: columns from it; y: rows from the
+// image row above the baseline).  The glyphs are the font's own entries.
+struct GpiStringLayout {
+  long long advance = 0;
+  std::vector<GpiPlacedGlyph> glyphs;
+};
 struct GpiGlyphFont {
   QFont font;
   uint32_t generation = 0;  // of the presentation space's text font it last matched
@@ -125,10 +137,9 @@ struct GpiGlyphFont {
   size_t bytes = 0;                               // of the glyph masks held
   std::vector<QRawFont> faces;                    // the faces layouts chose (the font's, fallbacks)
   std::unordered_map<uint64_t, GpiGlyph> glyphs;  // by face, glyph and fractions
-};
-struct GpiPlacedGlyph {
-  const GpiGlyph *glyph;
-  long long x, y;  // page column and image row of its ink box's top left
+  // Strings composed in this font lately, by their code page 850 bytes;
+  // emptied with the glyphs, whose entries they point to.
+  std::unordered_map<std::string, GpiStringLayout> layouts;
 };
 struct GpiGlyphCache {
   std::vector<GpiGlyphFont> fonts;
@@ -136,6 +147,7 @@ struct GpiGlyphCache {
   uint64_t clock = 0;
   QImage canvas;              // where a missing glyph is rendered
   std::vector<uint8_t> mask;  // the string being drawn, one byte a pixel
+  std::string key;            // the string being looked up (its room reused)
 };
 
 struct GpiPS {

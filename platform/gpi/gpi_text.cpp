@@ -42,13 +42,35 @@ bool clipArea(const GpiTarget *t, long long l, long long r, long long tp, long l
 }
 
 // The end of the run of bytes equal to m[x] (0 or 1) from x, eight bytes
-// at a time where they all match.
+// at a time: the lowest byte of a word that differs from m[x] is the first
+// one in memory on a little-endian machine, found by its trailing zeros.
 int runEnd(const uint8_t *m, int x, int w) {
   const uint64_t same = m[x] ? 0x0101010101010101u : 0;
   int e = x + 1;
-  for (uint64_t word; e + 8 <= w && (memcpy(&word, m + e, 8), word == same);) e += 8;
+  for (uint64_t word; e + 8 <= w; e += 8) {
+    memcpy(&word, m + e, 8);
+    const uint64_t differ = word ^ same;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (differ) return e + (__builtin_ctzll(differ) >> 3);
+#else
+    if (differ) break;
+#endif
+  }
   while (e < w && m[e] == m[x]) e++;
   return e;
+}
+
+// dst[i] |= src[i] for n bytes, eight at a time (a glyph row is a few
+// bytes: this is not worth a vector loop).
+void orBytes(uint8_t *dst, const uint8_t *src, long long n) {
+  long long c = 0;
+  for (uint64_t a, b; c + 8 <= n; c += 8) {
+    memcpy(&a, dst + c, 8);
+    memcpy(&b, src + c, 8);
+    a |= b;
+    memcpy(dst + c, &a, 8);
+  }
+  for (; c < n; c++) dst[c] |= src[c];
 }
 
 // Writes the mask: glyph pixels with the mix, the rest of the character
@@ -122,14 +144,13 @@ void layOut(const QFont &font, const QString &s, TextLayout *out) {
 }
 
 // The string's glyphs at their places (baseline below image row baseRow,
-// origin at page column x0) into the cache's placed list, and the area
-// they and the box cover; false when a glyph cannot be cached.  Parts in
-// other faces (characters the font lacks) are runs of their own.
-bool placeGlyphs(GpiPS *ps, GpiTarget *t, GpiGlyphFont *gf, const TextLayout &lay, long long x0,
-                 long long baseRow, TextArea *a, bool *empty) {
+// origin at page column x0) into the cache's placed list; false when a
+// glyph cannot be cached.  Parts in other faces (characters the font lacks)
+// are runs of their own.
+bool placeGlyphs(GpiPS *ps, GpiGlyphFont *gf, const TextLayout &lay, long long x0,
+                 long long baseRow) {
   std::vector<GpiPlacedGlyph> &placed = ps->glyphs.placed;
   placed.clear();
-  long long l = a->boxLeft, r = a->boxRight, tp = a->boxTop, b = a->boxBottom;
   for (const QGlyphRun &run : lay.runs) {
     const QRawFont raw = run.rawFont();
     const QList<quint32> index = run.glyphIndexes();
@@ -139,17 +160,32 @@ bool placeGlyphs(GpiPS *ps, GpiTarget *t, GpiGlyphFont *gf, const TextLayout &la
       const GpiGlyph *g =
           gpiGlyphAt(ps, gf, raw, index[i], pos[i].x(), pos[i].y() - lay.ascent, &ix, &iy);
       if (!g) return false;
-      if (!g->w) continue;
-      const GpiPlacedGlyph p{g, x0 + ix + g->left, baseRow + 1 + iy + g->top};
-      placed.push_back(p);
-      l = std::min(l, p.x);
-      r = std::max(r, p.x + g->w - 1);
-      tp = std::min(tp, p.y);
-      b = std::max(b, p.y + g->h - 1);
+      if (g->w) placed.push_back(GpiPlacedGlyph{g, x0 + ix + g->left, baseRow + 1 + iy + g->top});
     }
   }
-  *empty = !clipArea(t, l, r, tp, b, a);
   return true;
+}
+
+// The glyphs of a layout composed before, placed from origin column x0 and
+// the baseline below image row baseRow: what placeGlyphs put there for the
+// same string.
+void placeKnown(GpiPS *ps, const GpiStringLayout &known, long long x0, long long baseRow) {
+  std::vector<GpiPlacedGlyph> &placed = ps->glyphs.placed;
+  placed.clear();
+  for (const GpiPlacedGlyph &k : known.glyphs)
+    placed.push_back(GpiPlacedGlyph{k.glyph, x0 + k.x, baseRow + k.y});
+}
+
+// The area the placed glyphs and the box cover, clipped; false when empty.
+bool coverArea(GpiPS *ps, const GpiTarget *t, TextArea *a) {
+  long long l = a->boxLeft, r = a->boxRight, tp = a->boxTop, b = a->boxBottom;
+  for (const GpiPlacedGlyph &p : ps->glyphs.placed) {
+    l = std::min(l, p.x);
+    r = std::max(r, p.x + p.glyph->w - 1);
+    tp = std::min(tp, p.y);
+    b = std::max(b, p.y + p.glyph->h - 1);
+  }
+  return clipArea(t, l, r, tp, b, a);
 }
 
 // The placed glyphs, clipped to the area, into a byte mask.
@@ -164,7 +200,7 @@ const uint8_t *composeMask(GpiPS *ps, const TextArea &a) {
     for (long long row = r0; row <= r1; row++) {
       const uint8_t *src = g.bits.data() + (size_t)(row - p.y) * g.w + (c0 - p.x);
       uint8_t *dst = mask.data() + (size_t)(row - a.top) * w + (c0 - a.left);
-      for (long long c = 0; c <= c1 - c0; c++) dst[c] |= src[c];
+      orBytes(dst, src, c1 - c0 + 1);
     }
   }
   return mask.data();
@@ -218,20 +254,30 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
   if (count == 0) return GPI_OK;
   if (count > GPI_MAX_CHARS) count = GPI_MAX_CHARS;
   const QFont &font = gpiCurrentFont(ps);
-  const QString s = PmFromCp850(text, (int)count);
   if (gpiVector(ps)) {
     // On paper the text stays text, laid out by the PDF writer.
+    const QString s = PmFromCp850(text, (int)count);
     const QFontMetrics fm(font);
     const long long adv = fm.horizontalAdvance(s);
     ps->cp.x = (LONG)std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, pptl->x + adv));
     return gpiVecText(ps, *pptl, s, font, adv, fm.ascent(), fm.descent());
   }
   GpiGlyphFont *gf = gpiGlyphFont(ps, font);
-  // One layout gives the glyphs and the advance; the plain way asks Qt.
+  // A string composed before in this font needs no layout; otherwise one
+  // layout gives the glyphs and the advance, and the plain way asks Qt.
+  const bool plain = gpiReferencePaths();
+  const GpiStringLayout *known = plain ? nullptr : gpiKnownLayout(ps, gf, text, (int)count);
+  QString s;
   TextLayout lay{{}, 0, 0};
-  bool cached = !gpiReferencePaths() && composable(font, gf, s);
-  if (cached) layOut(font, s, &lay);
-  const long long adv = cached ? lay.advance : QFontMetrics(font).horizontalAdvance(s);
+  bool cached = known;
+  if (!known) {
+    s = PmFromCp850(text, (int)count);
+    cached = !plain && composable(font, gf, s);
+    if (cached) layOut(font, s, &lay);
+  }
+  const long long adv = known    ? known->advance
+                        : cached ? lay.advance
+                                 : QFontMetrics(font).horizontalAdvance(s);
   ps->cp.x = (LONG)std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, pptl->x + adv));
   GpiTarget t;
   if (!gpiBegin(ps, &t)) return GPI_OK;
@@ -241,10 +287,14 @@ extern "C" LONG GpiCharStringAt(HPS hps, const POINTL *pptl, LONG count, const c
   a.boxRight = pptl->x + adv - 1;
   a.boxTop = baseRow - gf->ascent + 1;
   a.boxBottom = baseRow + gf->descent;
-  bool empty = false;
-  if (cached) cached = placeGlyphs(ps, &t, gf, lay, pptl->x, baseRow, &a, &empty);
+  if (known) {
+    placeKnown(ps, *known, pptl->x, baseRow);
+  } else if (cached) {
+    cached = placeGlyphs(ps, gf, lay, pptl->x, baseRow);
+    if (cached) gpiRememberLayout(ps, gf, text, (int)count, adv, pptl->x, baseRow);
+  }
   const uint8_t *mask = nullptr;
-  if (cached && !empty)
+  if (cached && coverArea(ps, &t, &a))
     mask = composeMask(ps, a);
   else if (!cached)
     mask = drawnMask(ps, &t, font, s, pptl->x, baseRow, &a);
