@@ -343,12 +343,20 @@ class Scene {
     });
   }
 
+  // A new string, or one of the last few again (drawn from its font's
+  // remembered layout, in whatever font is current now).
   void text() {
     std::string s;
-    const int n = range(0, 14);
-    for (int i = 0; i < n; i++) {
-      const int k = pick(10);
-      s += (char)(k == 0 ? ' ' : k == 1 ? (char)range(128, 255) : (char)range(33, 126));
+    if (!recent_.empty() && pick(3) == 0) {
+      s = recent_[(size_t)pick((int)recent_.size())];
+    } else {
+      const int n = range(0, 14);
+      for (int i = 0; i < n; i++) {
+        const int k = pick(10);
+        s += (char)(k == 0 ? ' ' : k == 1 ? (char)range(128, 255) : (char)range(33, 126));
+      }
+      if (recent_.size() == 4) recent_.erase(recent_.begin());
+      recent_.push_back(s);
     }
     const POINTL at{x(), y()};
     log_ << "text '" << s << "' at " << at.x << "," << at.y;
@@ -362,6 +370,7 @@ class Scene {
   POINTL lastCentre_{0, 0};
   ARCPARAMS lastAxes_{0, 0, 0, 0};
   std::ostringstream log_;
+  std::vector<std::string> recent_;  // strings drawn lately
 };
 
 // Surfaces of random opaque colours, the same for both twins.
