@@ -21,7 +21,7 @@ const GpiGlyph *gpiGlyphAt(GpiPS *ps, GpiGlyphFont *gf, const QRawFont &raw, qui
                            double x, double y, long long *ix, long long *iy);
 
 // The layout of the n bytes of text in gf composed before, or null.  Valid
-// until the next call of gpiGlyphFont.
+// until the next call of gpiGlyphFont or gpiRememberLayout.
 const GpiStringLayout *gpiKnownLayout(GpiPS *ps, GpiGlyphFont *gf, const char *text, int n);
 // Remembers the layout of text just composed: its advance and its placed
 // glyphs (ps->glyphs.placed), whose origin was page column x0 with the
